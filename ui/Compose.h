@@ -1,0 +1,31 @@
+#pragma once
+// Putting one form's pixels onto the frame beneath it.
+#include <cstdint>
+
+#include "ui/Bitmap.h"
+
+namespace ui {
+
+constexpr std::uint8_t Blend(std::uint32_t own, std::uint32_t beneath, std::uint32_t alpha) {
+    return static_cast<std::uint8_t>((own * alpha + beneath * (255 - alpha) + 127) / 255);
+}
+
+constexpr Pixel BlendPixel(Pixel own, Pixel beneath, std::uint32_t alpha) {
+    return RgbPixel(Blend(RedOf(own), RedOf(beneath), alpha),
+                    Blend(GreenOf(own), GreenOf(beneath), alpha),
+                    Blend(BlueOf(own), BlueOf(beneath), alpha));
+}
+
+// How a form's layer is put over what lies beneath it.
+struct LayerStyle {
+    bool Keyed = false;     // pixels of exactly #000000 are left out
+    bool Blended = false;   // the rest is shown at Alpha / 255
+    std::uint8_t Alpha = 255;
+};
+
+// Composes `area` (frame coordinates) of `layer`, whose top-left corner lies at `origin` in the
+// frame, over `frame`. The caller clips `area` to both bitmaps.
+void ComposeLayer(Bitmap& frame, const Rect& area, const Bitmap& layer, Point origin,
+                  const LayerStyle& style);
+
+}  // namespace ui

@@ -1,0 +1,45 @@
+#pragma once
+// Text on one line: fonts, measuring and drawing captions. Texts are 8-bit strings in the locale's
+// character set; they become Unicode only here, where glyphs are drawn.
+#include <string>
+#include <string_view>
+
+#include "ui/Bitmap.h"
+#include "ui/Color.h"
+#include "ui/Geometry.h"
+
+namespace ui {
+
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+enum class TVerticalAlignment { taAlignTop, taAlignBottom, taVerticalCenter };
+enum class TBiDiMode { bdLeftToRight, bdRightToLeft };
+
+struct TFont {
+    std::string Name = "Tahoma";
+    int Height = -11;  // negative: the em height in pixels
+    TColor Color = clWindowText;
+    friend bool operator==(const TFont&, const TFont&) = default;
+};
+
+struct TextSize {
+    int Width = 0;
+    int Height = 0;
+    friend bool operator==(TextSize, TextSize) = default;
+};
+
+// The height of one line in the font: the face's ascent plus descent (Tahoma at 35 px: 42).
+int LineHeight(const TFont& font);
+
+// The size of a caption drawn on one line: tabs expanded, the ampersand rule applied.
+// An empty caption and a caption of a single "&" measure as one blank.
+TextSize MeasureCaption(const TFont& font, std::string_view caption);
+
+// Draws a caption in `box`, aligned as asked, clipped to `clip` (both in target coordinates):
+// no background, no inset, one line; "&" hides itself and underlines the next character, "&&"
+// draws one "&"; tabs advance to stops every eight average character widths. Right-to-left draws
+// the text right-aligned in right-to-left reading order.
+void DrawCaption(Bitmap& target, const Rect& clip, const Rect& box, const TFont& font,
+                 std::string_view caption, TAlignment alignment,
+                 TVerticalAlignment verticalAlignment, TBiDiMode bidiMode);
+
+}  // namespace ui
