@@ -1,20 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "tests/clock/ClockText.h"
 #include "ui/FormatDateTime.h"
 
 namespace ui {
 namespace {
-
-// What the clock shows: the time in the long time format, one blank, the date in the short one.
-std::string ClockText(const LocalDateTime& when, const LocaleFormats& locale) {
-    return FormatDateTime(LongTimeFormat(locale), when, locale) + " " +
-           FormatDateTime(ShortDateFormat(locale), when, locale);
-}
-
-constexpr LocalDateTime March7th2025(int hour, int minute, int second) {
-    return {.Year = 2025, .Month = 3, .Day = 7, .DayOfWeek = 5,
-            .Hour = hour, .Minute = minute, .Second = second};
-}
 
 constexpr LocalDateTime DateOnly(int year, int month, int day) {
     return {.Year = year, .Month = month, .Day = day, .DayOfWeek = 0,
@@ -148,7 +138,8 @@ TEST(ShortDateFormat, TranslatesEraCalendarsAndDropsEraLettersForCjk) {
     for (const DatePatternCase& c : cases) {
         LocaleFormats locale{.ShortDatePattern = c.pattern, .CalendarType = c.calendarType,
                              .ChineseJapaneseKorean = c.chineseJapaneseKorean};
-        EXPECT_EQ(ShortDateFormat(locale), c.expected) << c.pattern << " on calendar " << c.calendarType;
+        EXPECT_EQ(ShortDateFormat(locale), c.expected)
+            << c.pattern << " on calendar " << c.calendarType;
     }
 }
 
