@@ -63,7 +63,15 @@ std::string Garbage() {
     return bytes;
 }
 
+// A surrogate pair that the reader's 64 KiB pieces cut in two: its first half ends the first piece.
+std::string Utf16PairAcrossPieces() {
+    std::u16string text = u"[FormTop]\n;" + std::u16string(32747, u'a') + u"\nPanel1=\U0001F680b";
+    return Utf16File(text);
+}
+
 const std::string kLong(3000, 'x');
+
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 const ReadCase kCases[] = {
     // The configuration of the worked example.
@@ -123,6 +131,7 @@ const ReadCase kCases[] = {
     {.name = "Utf16UnconvertibleIsQuestionMark", .content = Utf16File(u"[FormTop]\r\nPanel1=\u00C9nergie\r\n"), .expected = "?nergie"},
     {.name = "Utf16PairIsOneQuestionMark", .content = Utf16File(u"[FormTop]\nPanel1=a\U0001F680b"), .expected = "a?b"},
     {.name = "Utf16PairToUtf8", .content = Utf16File(u"[FormTop]\nPanel1=a\U0001F680b"), .expected = "a\xF0\x9F\x9A\x80" "b", .locale = "C.UTF-8"},
+    {.name = "Utf16PairAcrossPieces", .content = Utf16PairAcrossPieces(), .expected = "\xF0\x9F\x9A\x80" "b", .locale = "C.UTF-8"},
     {.name = "Utf16LoneSurrogate", .content = Utf16File(u"[FormTop]\nPanel1=a") + "\x00\xD8" "b\x00"s, .expected = "a?b"},
     {.name = "Utf16OddLastByteIsDropped", .content = Utf16File(u"[FormTop]\nPanel1=ab") + "c", .expected = "ab"},
     {.name = "Utf16WithoutMarkIsBytes", .content = Utf16File(u"[FormTop]\nPanel1=x").substr(2), .expected = "Default"},
