@@ -1,0 +1,43 @@
+#include "config/ConfigFolder.h"
+
+#include <unistd.h>
+
+#include <utility>
+
+namespace config {
+
+namespace {
+
+std::string& FolderSetByTest() {
+    static std::string folder;
+    return folder;
+}
+
+// The full path of the running executable as the kernel reports it; empty if it cannot.
+std::string ExecutablePath() {
+    std::string path(256, '\0');
+    for (;;) {
+        ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+        if (length < 0) return {};
+        if (static_cast<std::size_t>(length) < path.size()) {
+            path.resize(static_cast<std::size_t>(length));
+            return path;
+        }
+        path.resize(path.size() * 2);  // the path may have been cut: try a larger buffer
+    }
+}
+
+}  // namespace
+
+std::string ExecutableFolder() {
+    if (!FolderSetByTest().empty()) return FolderSetByTest();
+    std::string path = ExecutablePath();
+    // Cutting after the last "/" also drops the " (deleted)" that follows a replaced executable.
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+std::string ConfigFolder() { return ExecutableFolder() + "ini/"; }
+
+void SetExecutableFolderForTests(std::string folder) { FolderSetByTest() = std::move(folder); }
+
+}  // namespace config

@@ -1,0 +1,99 @@
+#include "config/IniFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+#include <utility>
+
+#include "config/IniRules.h"
+#include "config/IniTextDecoder.h"
+
+namespace config {
+
+namespace {
+
+constexpr std::size_t kMaxValueLength = 2047;
+constexpr std::size_t kChunkSize = 64 * 1024;
+
+// Only a regular file is read: a directory, a pipe or a device at that path counts as missing,
+// and a pipe is opened without blocking so that a read can never hang.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const std::string& path)
+        : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)) {
+        struct stat info;
+        if (fd_ >= 0 && (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))) Close();
+    }
+    ~ReadOnlyFile() { Close(); }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+
+    // The next bytes; none at the end of the file or when it can no longer be read.
+    std::string_view Read(std::string& buffer) {
+        ssize_t count;
+        do count = read(fd_, buffer.data(), buffer.size());
+        while (count < 0 && errno == EINTR);
+        return {buffer.data(), count > 0 ? static_cast<std::size_t>(count) : 0};
+    }
+
+private:
+    void Close() {
+        if (fd_ >= 0) close(std::exchange(fd_, -1));
+    }
+
+    int fd_;
+};
+
+// Hands the finished lines at the front of `text` to the finder and drops them. CR, LF and
+// CR LF all end a line; the empty line seen between CR and LF changes nothing.
+bool FeedFinishedLines(std::string& text, KeyFinder& finder) {
+    std::string_view view = text;
+    std::size_t start = 0;
+    for (auto end = view.find_first_of("\r\n"); end != std::string_view::npos;
+         end = view.find_first_of("\r\n", start)) {
+        if (!finder.Feed(view.substr(start, end - start))) return false;
+        start = end + 1;
+    }
+    text.erase(0, start);
+    return true;
+}
+
+std::optional<std::string> FindValue(const std::string& fileName, std::string_view section,
+                                     std::string_view key) {
+    ReadOnlyFile file(fileName);
+    if (!file.IsOpen()) return std::nullopt;
+    KeyFinder finder(section, key);
+    IniTextDecoder decoder;
+    std::string text;
+    std::string buffer(kChunkSize, '\0');
+    for (auto bytes = file.Read(buffer); !bytes.empty(); bytes = file.Read(buffer)) {
+        decoder.Decode(bytes, text);
+        if (!FeedFinishedLines(text, finder)) return finder.Value();
+    }
+    decoder.Finish(text);
+    if (FeedFinishedLines(text, finder)) finder.Feed(text);  // the last line needs no line end
+    return finder.Value();
+}
+
+std::string_view WithoutTrailingSpaces(std::string_view text) {
+    return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+}  // namespace
+
+TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+
+std::string TIniFile::ReadString(std::string_view section, std::string_view key,
+                                 std::string_view defaultValue) const {
+    std::string value = FindValue(fileName_, section, key)
+                            .value_or(std::string(WithoutTrailingSpaces(defaultValue)));
+    if (value.size() > kMaxValueLength) value.resize(kMaxValueLength);
+    return value;
+}
+
+}  // namespace config

@@ -1,0 +1,45 @@
+#pragma once
+// The rules by which one value is found in the text of an INI file, line by line. They follow the
+// way Windows reads a private profile, because the files are often written there.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace config {
+
+// Space, tab and vertical tab.
+bool IsBlank(char c);
+std::string_view TrimBlanks(std::string_view text);
+
+// Section and key names compare without regard to the case of ASCII letters. Every name the
+// console asks for is ASCII, and folding other bytes by the locale would let a Turkish locale
+// turn "I" into a dotless i and miss "PANEL1".
+bool SameName(std::string_view a, std::string_view b);
+
+// A value enclosed in one pair of matching single or double quotes loses that pair.
+std::string_view Unquoted(std::string_view value);
+
+// Watches the lines of one file pass by and keeps the value of one key of one section. Only the
+// first section of that name is searched, and within it the first line with the key wins.
+class KeyFinder {
+public:
+    KeyFinder(std::string_view section, std::string_view key);
+
+    // Takes the next line, without its line end. Returns false once the answer is settled, so
+    // that the rest of the file need not be read.
+    bool Feed(std::string_view line);
+
+    // The value of the key, or nothing when it was not (yet) found.
+    const std::optional<std::string>& Value() const { return value_; }
+
+private:
+    void TakeEntry(std::string_view line);
+
+    std::string section_;
+    std::string key_;
+    bool inSection_ = false;
+    bool settled_ = false;
+    std::optional<std::string> value_;
+};
+
+}  // namespace config

@@ -1,0 +1,35 @@
+// The configuration folder is found from the executable alone.
+#include "config/ConfigFolder.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace {
+
+// The test executable is built at the top of the build folder, like the console.
+std::string BuildFolder() { return std::filesystem::canonical(OPCONSOLE_BUILD_DIR).string() + "/"; }
+
+TEST(ConfigFolder, IsTheFolderIniBesideTheExecutable) {
+    EXPECT_EQ(config::ExecutableFolder(), BuildFolder());
+    EXPECT_EQ(config::ConfigFolder(), BuildFolder() + "ini/");
+    EXPECT_TRUE(std::filesystem::path(config::ConfigFolder()).is_absolute());
+}
+
+TEST(ConfigFolder, IgnoresTheWorkingDirectory) {
+    auto before = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    std::string folder = config::ConfigFolder();
+    std::filesystem::current_path(before);
+    EXPECT_EQ(folder, BuildFolder() + "ini/");
+}
+
+TEST(ConfigFolder, TestsCanMoveTheExecutableFolder) {
+    config::SetExecutableFolderForTests("/opt/console/");
+    EXPECT_EQ(config::ConfigFolder(), "/opt/console/ini/");
+    config::SetExecutableFolderForTests("");
+    EXPECT_EQ(config::ConfigFolder(), BuildFolder() + "ini/");
+}
+
+}  // namespace
