@@ -6,21 +6,21 @@ namespace ui {
 
 namespace {
 
-void ComposeRowBlended(Pixel* out, const Pixel* in, int count, std::uint32_t alpha, bool keyed) {
+void ComposeRowBlended(Pixel* out, const Pixel* in, int count, const LayerStyle& style) {
     for (int i = 0; i < count; ++i) {
         Pixel own = in[i];
-        if (keyed && own == 0) continue;
-        out[i] = BlendPixel(own, out[i], alpha);
+        if (style.Keyed && own == style.Key) continue;
+        out[i] = BlendPixel(own, out[i], style.Alpha);
     }
 }
 
-void ComposeRowOpaque(Pixel* out, const Pixel* in, int count, bool keyed) {
-    if (!keyed) {
+void ComposeRowOpaque(Pixel* out, const Pixel* in, int count, const LayerStyle& style) {
+    if (!style.Keyed) {
         std::copy(in, in + count, out);
         return;
     }
     for (int i = 0; i < count; ++i)
-        if (in[i] != 0) out[i] = in[i];
+        if (in[i] != style.Key) out[i] = in[i];
 }
 
 }  // namespace
@@ -31,9 +31,9 @@ void ComposeLayer(Bitmap& frame, const Rect& area, const Bitmap& layer, Point or
         Pixel* out = frame.Row(y) + area.Left;
         const Pixel* in = layer.Row(y - origin.Y) + (area.Left - origin.X);
         if (style.Blended)
-            ComposeRowBlended(out, in, area.Width, style.Alpha, style.Keyed);
+            ComposeRowBlended(out, in, area.Width, style);
         else
-            ComposeRowOpaque(out, in, area.Width, style.Keyed);
+            ComposeRowOpaque(out, in, area.Width, style);
     }
 }
 

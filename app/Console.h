@@ -1,0 +1,10 @@
+#pragma once
+// The console's screens, created in their fixed order on an application.
+#include "ui/Application.h"
+
+namespace app {
+
+// Creates FormBack (the main window), FormTop, FormBottom, FormLeft and FormSystem.
+void CreateScreens(ui::TApplication& application);
+
+}  // namespace app

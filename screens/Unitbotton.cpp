@@ -1,0 +1,70 @@
+#include "screens/Unitbotton.h"
+
+#include "screens/Layout.h"
+#include "screens/Unitleft.h"
+#include "screens/unitback.h"
+#include "screens/unittop.h"
+
+namespace screens {
+
+TFormBottom* FormBottom = nullptr;
+
+namespace {
+
+using assets::Picture;
+
+const WindowRecord kWindowProperties{.Name = "FormBottom", .Caption = "FormBottom", .ClientWidth = 800,
+                           .ClientHeight = 75, .FormStyle = ui::TFormStyle::fsStayOnTop,
+                           .AlphaBlend = true, .AlphaBlendValue = 200, .TransparentColor = true};
+
+const ElementRecord kElements[] = {
+    Panel("Panel1", {10, 24, 213, 41}, akLeft | akTop, Orange, "Panel1", kBarFont, kRightTop),
+    Image("Image4", "Panel1", {0, 18, 34, 23}, Picture::OuterCornerBottom, kMask),
+    Panel("Panel2", {228, 24, 121, 41}, akLeft | akTop, Orange, "Panel2", kBarFont, kRightTop)
+        .WithOnClick("Panel2Click"),
+    Panel("Panel3", {354, 24, 122, 41}, akLeft | akTop | akRight, Orange, "Panel3", kBarFont, kRightTop),
+    Panel("Panel4", {481, 24, 153, 41}, akTop | akRight, Lavender, "Panel4", kBarFont, kRightTop)
+        .WithOnClick("Panel4Click"),
+    Panel("Panel5", {639, 24, 153, 41}, akTop | akRight, Gold, "Panel5", kBarFont, kRightTop),
+    Image("Image1", "Panel5", {112, 0, 41, 41}, Picture::EndCap, kMask),
+    Panel("Panel6", {10, 0, 213, 24}, akLeft | akTop, Orange, "Panel6", kBarFont, kRightTop),
+    Image("Image3", "Panel6", {179, 0, 34, 23}, Picture::InnerCornerBottom, kMask),
+};
+
+const HandlerRecord<TFormBottom> kHandlers[] = {
+    {"Panel4Click", &TFormBottom::Panel4Click},
+    {"Panel2Click", &TFormBottom::Panel2Click},
+};
+
+}  // namespace
+
+TFormBottom::TFormBottom() : TForm("FormBottom") {
+    BuildLayout<TFormBottom>(*this, kWindowProperties, kElements, kHandlers);
+    Panel1 = Find<ui::TPanel>("Panel1");
+    Panel2 = Find<ui::TPanel>("Panel2");
+    Panel3 = Find<ui::TPanel>("Panel3");
+    Panel4 = Find<ui::TPanel>("Panel4");
+    Panel5 = Find<ui::TPanel>("Panel5");
+    Panel6 = Find<ui::TPanel>("Panel6");
+    Image1 = Find<ui::TImage>("Image1");
+    Image3 = Find<ui::TImage>("Image3");
+    Image4 = Find<ui::TImage>("Image4");
+}
+
+// Exit: closing the main window ends the program.
+void TFormBottom::Panel4Click(ui::TObject*) { FormBack->Close(); }
+
+// Back: leaves the page for the start page, or, with nothing selected, hides the frame.
+void TFormBottom::Panel2Click(ui::TObject* Sender) {
+    if (FormLeft->Panel12->Visible()) {
+        FormLeft->Panel12->SetVisible(false);
+        // The pointer is on this bar, so the menu finds no entry under it and deselects.
+        FormLeft->Panel1->OnClick(Sender);
+        return;
+    }
+    FormTop->Hide();
+    FormBottom->Hide();
+    FormLeft->Hide();
+}
+
+}  // namespace screens

@@ -1,0 +1,122 @@
+#include "screens/Unitleft.h"
+
+#include <algorithm>
+#include <array>
+
+#include "config/ConfigFolder.h"
+#include "screens/Layout.h"
+#include "screens/Unitsystem.h"
+#include "screens/unittop.h"
+
+namespace screens {
+
+TFormLeft* FormLeft = nullptr;
+std::unique_ptr<config::TIniFile> PageConfig;
+
+namespace {
+
+const WindowRecord kWindowProperties{.Name = "FormLeft", .Caption = "FormLeft", .ClientWidth = 206,
+                           .ClientHeight = 450, .FormStyle = ui::TFormStyle::fsStayOnTop,
+                           .AlphaBlend = true, .AlphaBlendValue = 200, .TransparentColor = true};
+
+constexpr ElementRecord Entry(const char* name, Rect bounds, TAnchors anchors) {
+    return Panel(name, bounds, anchors, Orange, name, kBarFont, kRightTop).WithOnClick("Panel1Click");
+}
+
+const ElementRecord kElements[] = {
+    Entry("Panel1", {10, 0, 179, 36}, akLeft | akTop),
+    Entry("Panel2", {10, 40, 179, 40}, akLeft | akTop),
+    Entry("Panel3", {10, 84, 179, 40}, akLeft | akTop),
+    Entry("Panel4", {10, 128, 179, 40}, akLeft | akTop),
+    Entry("Panel5", {10, 172, 179, 40}, akLeft | akTop),
+    Entry("Panel8", {10, 282, 179, 40}, akLeft | akBottom),
+    Entry("Panel9", {10, 326, 179, 40}, akLeft | akBottom),
+    Entry("Panel10", {10, 370, 179, 40}, akLeft | akBottom),
+    Entry("Panel11", {10, 414, 179, 36}, akLeft | akBottom),
+    Entry("Panel7", {10, 238, 179, 40}, akLeft | akBottom),
+    Entry("Panel6", {10, 216, 179, 17}, akLeft | akTop | akBottom),
+    Panel("Panel12", {194, 215, 12, 20}, akLeft | akTop | akBottom, Blue, "Panel12", kBarFont, kRightTop)
+        .WithOnClick("Panel1Click")
+        .Hidden(),
+};
+
+const HandlerRecord<TFormLeft> kHandlers[] = {
+    {"Panel1Click", &TFormLeft::Panel1Click},
+};
+
+std::string WithoutSpaces(std::string text) {
+    std::erase(text, ' ');
+    return text;
+}
+
+// A page file name from the configuration must not lead out of the configuration folder.
+bool StaysInFolder(const std::string& fileName) {
+    return fileName.find('/') == std::string::npos && fileName.find('\0') == std::string::npos;
+}
+
+}  // namespace
+
+TFormLeft::TFormLeft() : TForm("FormLeft") {
+    BuildLayout<TFormLeft>(*this, kWindowProperties, kElements, kHandlers);
+    Panel1 = Find<ui::TPanel>("Panel1");
+    Panel2 = Find<ui::TPanel>("Panel2");
+    Panel3 = Find<ui::TPanel>("Panel3");
+    Panel4 = Find<ui::TPanel>("Panel4");
+    Panel5 = Find<ui::TPanel>("Panel5");
+    Panel8 = Find<ui::TPanel>("Panel8");
+    Panel9 = Find<ui::TPanel>("Panel9");
+    Panel10 = Find<ui::TPanel>("Panel10");
+    Panel11 = Find<ui::TPanel>("Panel11");
+    Panel7 = Find<ui::TPanel>("Panel7");
+    Panel6 = Find<ui::TPanel>("Panel6");
+    Panel12 = Find<ui::TPanel>("Panel12");
+}
+
+std::string PageFileName(const std::string& caption) { return WithoutSpaces(caption) + ".ini"; }
+
+void OpenPageConfig(const std::string& fileName) {
+    // A reader on no file at all gives every default, as a missing page file does.
+    std::string path = StaysInFolder(fileName) ? config::ConfigFolder() + fileName : "";
+    PageConfig = std::make_unique<config::TIniFile>(path);
+}
+
+void LoadPagePanels() {
+    for (int n = 1; n <= 25; ++n) {
+        std::string name = "Panel" + std::to_string(n);
+        FormSystem->Find<ui::TPanel>(name)->SetCaption(PageConfig->ReadString("1", name, ""));
+    }
+}
+
+// Selects the entry under the pointer, or deselects when there is none (a blank entry, the
+// marker, or a call from the back control, which happens away from the menu).
+void TFormLeft::Panel1Click(ui::TObject* Sender) {
+    Panel12->SetVisible(false);
+    std::string selection = " ";
+    const std::array entries{Panel1, Panel2, Panel3, Panel4, Panel5, Panel6,
+                             Panel7, Panel8, Panel9, Panel10, Panel11};
+    for (ui::TPanel* entry : entries) {
+        if (entry->MouseInClient() && entry->Caption() != " ") {
+            entry->SetColor(Mauve);
+            Panel12->SetVisible(true);
+            selection = entry->Caption();
+        } else {
+            entry->SetColor(Orange);
+        }
+    }
+    if (selection != " ") {
+        std::string title = WithoutSpaces(selection);
+        OpenPageConfig(PageFileName(selection));
+        FormTop->Label1->SetCaption(title);
+        FormTop->Panel3->OnResize(Sender);
+        LoadPagePanels();
+        FormSystem->Hide();
+        FormSystem->Show();
+    } else {
+        FormSystem->Hide();
+        OpenPageConfig("default.ini");
+        FormTop->Label1->SetCaption(PageConfig->ReadString("FormTop", "Panel4", "System"));
+        FormTop->Panel3->OnResize(Sender);
+    }
+}
+
+}  // namespace screens

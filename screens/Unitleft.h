@@ -1,0 +1,46 @@
+#pragma once
+// The left menu: eleven entries and the marker beside the middle one. Choosing an entry
+// highlights it, loads its page file and shows the page.
+#include <memory>
+#include <string>
+
+#include "config/IniFile.h"
+#include "ui/Form.h"
+#include "ui/Panel.h"
+
+namespace screens {
+
+class TFormLeft : public ui::TForm {
+public:
+    TFormLeft();
+
+    ui::TPanel* Panel1;
+    ui::TPanel* Panel2;
+    ui::TPanel* Panel3;
+    ui::TPanel* Panel4;
+    ui::TPanel* Panel5;
+    ui::TPanel* Panel8;
+    ui::TPanel* Panel9;
+    ui::TPanel* Panel10;
+    ui::TPanel* Panel11;
+    ui::TPanel* Panel7;
+    ui::TPanel* Panel6;
+    ui::TPanel* Panel12;
+
+    void Panel1Click(ui::TObject* Sender);
+};
+
+extern TFormLeft* FormLeft;
+
+// The page file open for the page screen, or default.ini after a deselection.
+extern std::unique_ptr<config::TIniFile> PageConfig;
+// Opens `fileName` in the configuration folder as PageConfig. A name that would reach outside
+// the folder opens nothing readable: every read gives its default.
+void OpenPageConfig(const std::string& fileName);
+// Copies the page texts of PageConfig into the page screen.
+void LoadPagePanels();
+
+// The page file of a menu entry: its caption without any space, then ".ini".
+std::string PageFileName(const std::string& caption);
+
+}  // namespace screens

@@ -1,0 +1,100 @@
+#include "screens/unitback.h"
+
+#include <initializer_list>
+
+#include "config/ConfigFolder.h"
+#include "screens/Layout.h"
+#include "screens/Unitbotton.h"
+#include "screens/Unitleft.h"
+#include "screens/Unitsystem.h"
+#include "screens/unittop.h"
+#include "ui/Screen.h"
+
+namespace screens {
+
+TFormBack* FormBack = nullptr;
+int MonitorIndex = 0;
+std::unique_ptr<config::TIniFile> LayoutConfig;
+
+namespace {
+
+const WindowRecord kWindowProperties{.Name = "FormBack", .Caption = "FormBack", .ClientWidth = 800,
+                           .ClientHeight = 600, .WindowState = ui::TWindowState::wsMaximized,
+                           .OnCreate = "FormCreate", .OnResize = "FormResize",
+                           .OnClick = "FormClick"};
+
+const ElementRecord kElements[] = {
+    Image("Image1", kWindow, {0, 0, 800, 600}, assets::Picture::SpaceScene, kFitted)
+        .WithOnClick("FormClick"),
+};
+
+const HandlerRecord<TFormBack> kHandlers[] = {
+    {"FormResize", &TFormBack::FormResize},
+    {"FormClick", &TFormBack::FormClick},
+    {"FormCreate", &TFormBack::FormCreate},
+};
+
+// Bar and menu texts: each key's value, or the key's own name, with one blank appended, into
+// the element of the same name.
+void ReadBarCaptions(ui::TForm& form, const char* section, std::initializer_list<const char*> keys) {
+    for (const char* key : keys)
+        form.Find<ui::TPanel>(key)->SetCaption(LayoutConfig->ReadString(section, key, key) + " ");
+}
+
+}  // namespace
+
+TFormBack::TFormBack() : TForm("FormBack") {
+    BuildLayout<TFormBack>(*this, kWindowProperties, kElements, kHandlers);
+    Image1 = Find<ui::TImage>("Image1");
+}
+
+void TFormBack::FormCreate(ui::TObject*) {
+    MonitorIndex = 0;
+    FormBack->SetLeft(ui::Screen->Monitors(MonitorIndex).Left());
+    FormBack->SetTop(ui::Screen->Monitors(MonitorIndex).Top());
+}
+
+// The picture stays as large as the screen.
+void TFormBack::FormResize(ui::TObject*) {
+    Image1->SetWidth(FormBack->Width());
+    Image1->SetHeight(FormBack->Height());
+}
+
+// Reads the layout file and frames the picture: the top bar along the upper edge, the bottom
+// bar along the lower edge, the menu between them at the left, the page screen in the rest.
+void TFormBack::FormClick(ui::TObject* Sender) {
+    LayoutConfig = std::make_unique<config::TIniFile>(config::ConfigFolder() + "default.ini");
+
+    ReadBarCaptions(*FormTop, "FormTop", {"Panel1", "Panel2", "Panel3"});
+    FormTop->Label1->SetCaption(LayoutConfig->ReadString("FormTop", "Panel4", "Panel4"));
+    FormTop->Panel3->OnResize(Sender);
+    ReadBarCaptions(*FormTop, "FormTop", {"Panel5", "Panel6", "Panel7", "Panel8", "Panel9"});
+    FormTop->SetLeft(FormBack->Left());
+    FormTop->SetTop(FormBack->Top());
+    FormTop->SetWidth(FormBack->Width());
+    FormTop->Show();
+
+    ReadBarCaptions(*FormLeft, "FormLeft",
+                    {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7",
+                     "Panel8", "Panel9", "Panel10", "Panel11", "Panel12"});
+
+    FormBottom->SetLeft(FormBack->Left());
+    FormBottom->SetTop(FormBack->Top() + FormBack->Height() - FormBottom->Height());
+    FormBottom->SetWidth(FormBack->Width());
+    FormBottom->Show();
+    ReadBarCaptions(*FormBottom, "FormBottom",
+                    {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6"});
+
+    int between = FormBack->Height() - FormTop->Height() - FormBottom->Height();
+    FormLeft->SetLeft(FormBack->Left());
+    FormLeft->SetTop(FormBack->Top() + FormTop->Height());
+    FormLeft->SetHeight(between);
+    FormLeft->Show();
+
+    FormSystem->SetLeft(FormBack->Left() + FormLeft->Width());
+    FormSystem->SetTop(FormBack->Top() + FormTop->Height());
+    FormSystem->SetWidth(FormBack->Width() - FormLeft->Width());
+    FormSystem->SetHeight(between);
+}
+
+}  // namespace screens

@@ -1,0 +1,225 @@
+#include "ui/Application.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+
+#include "ui/Compose.h"
+#include "ui/Timer.h"
+
+namespace ui {
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// The executable's file name without its extension.
+std::string DefaultTitle() {
+    char path[PATH_MAX];
+    ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0) return "opconsole";
+    std::string name(path, static_cast<std::size_t>(length));
+    name = name.substr(name.find_last_of('/') + 1);
+    std::size_t dot = name.find_last_of('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+std::string WithFullStop(std::string message) {
+    if (message.empty() || message.back() != '.') message += '.';
+    return message;
+}
+
+int Overlap(const Rect& a, const Rect& b) {
+    Rect both = Intersect(a, b);
+    return both.Empty() ? 0 : both.Width * both.Height;
+}
+
+}  // namespace
+
+TApplication::TApplication(Platform& platform)
+    : platform_(platform), screen_(platform), title_(DefaultTitle()),
+      formatSettings_(platform.ReadLocaleFormats()), pointer_(*this) {
+    Application = this;
+    Screen = &screen_;
+}
+
+TApplication::~TApplication() {
+    stack_.clear();
+    while (!forms_.empty()) forms_.pop_back();
+    Screen = nullptr;
+    Application = nullptr;
+}
+
+void TApplication::AddForm(std::unique_ptr<TForm> form) {
+    TForm* created = form.get();
+    forms_.push_back(std::move(form));
+    if (!mainForm_) mainForm_ = created;
+    created->DoCreate();
+}
+
+void TApplication::Run() {
+    ShowMainForm();
+    Flush();
+    while (!terminated_) {
+        std::optional<Event> event = platform_.WaitEvent(TimeToNextTimer());
+        if (event) Dispatch(*event);
+        FireDueTimers();
+        Flush();
+    }
+}
+
+void TApplication::ShowMainForm() {
+    if (mainForm_) Guarded([&] { mainForm_->Show(); });
+}
+
+void TApplication::ProcessMessages() {
+    while (!terminated_) {
+        std::optional<Event> event = platform_.WaitEvent(Duration::zero());
+        if (!event) break;
+        Dispatch(*event);
+        Flush();
+    }
+    FireDueTimers();
+    Flush();
+}
+
+void TApplication::Guarded(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        platform_.ShowError(title_, WithFullStop(error.what()));
+    } catch (...) {
+        platform_.ShowError(title_, "An unknown error occurred.");
+    }
+}
+
+void TApplication::Dispatch(const Event& event) {
+    Guarded([&] {
+        // Hit-testing looks at the windows' pixels, so they must be current.
+        RepaintForms();
+        switch (event.Kind) {
+        case Event::Type::PointerMove: pointer_.Move(event.At); break;
+        case Event::Type::PointerDown: pointer_.Press(event.At, event.DoubleClick); break;
+        case Event::Type::PointerUp: pointer_.Release(event.At); break;
+        case Event::Type::PointerLeave: pointer_.Leave(); break;
+        case Event::Type::CloseRequest:
+            if (mainForm_) mainForm_->Close();
+            break;
+        case Event::Type::LocaleChanged: formatSettings_ = platform_.ReadLocaleFormats(); break;
+        }
+    });
+}
+
+std::optional<Duration> TApplication::TimeToNextTimer() {
+    std::optional<TimePoint> next;
+    for (TTimer* timer : timers_)
+        if (auto due = timer->Due(); due && (!next || *due < *next)) next = due;
+    if (!next) return std::nullopt;
+    auto wait = std::chrono::ceil<Duration>(*next - Now());
+    return std::max(wait, Duration::zero());
+}
+
+void TApplication::FireDueTimers() {
+    TimePoint now = Now();
+    // Earliest first; a tick schedules its timer past `now`, so each fires at most once here.
+    for (;;) {
+        TTimer* earliest = nullptr;
+        for (TTimer* timer : timers_) {
+            auto due = timer->Due();
+            if (due && *due <= now && (!earliest || *due < *earliest->Due())) earliest = timer;
+        }
+        if (!earliest || terminated_) return;
+        Guarded([&] { earliest->Tick(now); });
+    }
+}
+
+void TApplication::RemoveTimer(TTimer* timer) { std::erase(timers_, timer); }
+
+TForm* TApplication::FormAt(Point desktop) {
+    RepaintForms();
+    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
+        TForm* form = *it;
+        Point local{desktop.X - form->Left(), desktop.Y - form->Top()};
+        if (form->FormRect().Contains(local) && !form->LeftOutAt(local)) return form;
+    }
+    return nullptr;
+}
+
+Rect TApplication::MonitorOf(const Rect& area) const {
+    std::vector<Rect> monitors = platform_.Monitors();
+    if (monitors.empty()) return area;
+    return *std::max_element(monitors.begin(), monitors.end(), [&](const Rect& a, const Rect& b) {
+        return Overlap(a, area) < Overlap(b, area);
+    });
+}
+
+void TApplication::FormShown(TForm* form) {
+    std::erase(stack_, form);
+    // Always-on-top windows stay above the others; a window shown last lies on top of its kind.
+    auto above = form->FormStyle() == TFormStyle::fsStayOnTop
+                     ? stack_.end()
+                     : std::find_if(stack_.begin(), stack_.end(), [](TForm* f) {
+                           return f->FormStyle() == TFormStyle::fsStayOnTop;
+                       });
+    stack_.insert(above, form);
+    if (form == mainForm_) ResizeSurface();
+    InvalidateSurface(form->BoundsRect());
+}
+
+void TApplication::FormHidden(TForm* form) {
+    std::erase(stack_, form);
+    pointer_.Forget(form);
+    InvalidateSurface(form->BoundsRect());
+}
+
+void TApplication::FormMoved(TForm* form, const Rect& oldBounds) {
+    if (form == mainForm_) {
+        ResizeSurface();
+        return;
+    }
+    InvalidateSurface(oldBounds);
+    InvalidateSurface(form->BoundsRect());
+}
+
+// The surface is the main window's rectangle; the platform's window follows it.
+void TApplication::ResizeSurface() {
+    const Rect& area = mainForm_->BoundsRect();
+    if (frame_.Width() != area.Width || frame_.Height() != area.Height)
+        frame_ = Bitmap(area.Width, area.Height);
+    platform_.ShowWindow(area);
+    InvalidateSurface(area);
+}
+
+Point TApplication::SurfaceOrigin() const {
+    return mainForm_ ? Point{mainForm_->Left(), mainForm_->Top()} : Point{};
+}
+
+void TApplication::InvalidateSurface(const Rect& desktopArea) {
+    Point origin = SurfaceOrigin();
+    surfaceInvalidated_.Add(Intersect(desktopArea.Offset(-origin.X, -origin.Y), frame_.Bounds()));
+}
+
+void TApplication::RepaintForms() {
+    for (TForm* form : stack_)
+        for (const Rect& area : form->PaintInvalidated())
+            InvalidateSurface(area.Offset(form->Left(), form->Top()));
+}
+
+void TApplication::Flush() {
+    RepaintForms();
+    if (surfaceInvalidated_.Empty()) return;
+    std::vector<Rect> areas = surfaceInvalidated_.Take();
+    Point origin = SurfaceOrigin();
+    for (const Rect& area : areas) {
+        frame_.Fill(area, 0);
+        for (TForm* form : stack_) {
+            Point at{form->Left() - origin.X, form->Top() - origin.Y};
+            Rect part = Intersect(area, form->Buffer().Bounds().Offset(at.X, at.Y));
+            if (!part.Empty()) ComposeLayer(frame_, part, form->Buffer(), at, form->Style());
+        }
+    }
+    if (mainForm_ && mainForm_->Visible()) platform_.Present(frame_, areas);
+}
+
+}  // namespace ui

@@ -1,0 +1,103 @@
+#pragma once
+// The application: creates the windows, runs the event loop on the one thread, composes the
+// shown windows onto one surface and presents what changed.
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/Bitmap.h"
+#include "ui/DirtyRegion.h"
+#include "ui/Form.h"
+#include "ui/LocaleFormats.h"
+#include "ui/Platform.h"
+#include "ui/PointerInput.h"
+#include "ui/Screen.h"
+
+namespace ui {
+
+class TTimer;
+
+class TApplication {
+public:
+    explicit TApplication(Platform& platform);
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    Platform& GetPlatform() { return platform_; }
+    // Shown as the title of error boxes: the executable's file name without extension.
+    const std::string& Title() const { return title_; }
+    void SetTitle(std::string title) { title_ = std::move(title); }
+    // The user's locale formats, read at start and again when the platform announces a change.
+    const LocaleFormats& FormatSettings() const { return formatSettings_; }
+
+    // Creates a window: the global is set before its creation handler runs; the first window
+    // created is the main window.
+    template <class T>
+    void CreateForm(T*& reference) {
+        auto form = std::make_unique<T>();
+        reference = form.get();
+        AddForm(std::move(form));
+    }
+    TForm* MainForm() const { return mainForm_; }
+
+    // Shows the main window and dispatches events until it closes.
+    void Run();
+    void ShowMainForm();
+    // Handles everything queued or due now, without waiting.
+    void ProcessMessages();
+    void Terminate() { terminated_ = true; }
+    bool Terminated() const { return terminated_; }
+
+    // Runs `work`; an error escaping it is shown in the platform's error box and the program
+    // goes on.
+    void Guarded(const std::function<void()>& work);
+
+    TimePoint Now() { return platform_.Now(); }
+    std::optional<Duration> TimeToNextTimer();
+    void FireDueTimers();
+
+    // The window under a desktop point: the topmost shown one whose pixel there is not left out.
+    TForm* FormAt(Point desktop);
+    // The monitor that holds most of `area`.
+    Rect MonitorOf(const Rect& area) const;
+    // The composed surface, as last presented.
+    const Bitmap& Frame() const { return frame_; }
+    // Repaints, composes and presents what changed.
+    void Flush();
+
+    // What windows and timers tell the application.
+    void FormShown(TForm* form);
+    void FormHidden(TForm* form);
+    void FormMoved(TForm* form, const Rect& oldBounds);
+    void InsertTimer(TTimer* timer) { timers_.push_back(timer); }
+    void RemoveTimer(TTimer* timer);
+
+private:
+    void AddForm(std::unique_ptr<TForm> form);
+    void Dispatch(const Event& event);
+    void RepaintForms();
+    void InvalidateSurface(const Rect& desktopArea);
+    void ResizeSurface();
+    Point SurfaceOrigin() const;
+
+    Platform& platform_;
+    TScreen screen_;
+    std::string title_;
+    LocaleFormats formatSettings_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    TForm* mainForm_ = nullptr;
+    std::vector<TForm*> stack_;  // shown windows, bottom to top
+    std::vector<TTimer*> timers_;
+    PointerInput pointer_;
+    Bitmap frame_;
+    DirtyRegion surfaceInvalidated_;
+    bool terminated_ = false;
+};
+
+extern TApplication* Application;
+
+}  // namespace ui

@@ -1,0 +1,59 @@
+#include "ui/Label.h"
+
+#include "ui/Change.h"
+
+namespace ui {
+
+void TLabel::SetCaption(const std::string& caption) {
+    if (!Change(caption_, caption)) return;
+    AdjustSize();
+    Invalidate();
+}
+
+void TLabel::SetFont(const TFont& font) {
+    if (!Change(font_, font)) return;
+    AdjustSize();
+    Invalidate();
+}
+
+void TLabel::SetColor(TColor color) {
+    if (Change(color_, color)) Invalidate();
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+    if (Change(autoSize_, autoSize)) AdjustSize();
+}
+
+void TLabel::SetTransparent(bool transparent) {
+    if (Change(transparent_, transparent)) Invalidate();
+}
+
+void TLabel::SetBiDiMode(TBiDiMode mode) {
+    if (Change(bidiMode_, mode)) Invalidate();
+}
+
+void TLabel::SetAlignment(TAlignment alignment) {
+    if (Change(alignment_, alignment)) Invalidate();
+}
+
+void TLabel::AdjustSize() {
+    if (!autoSize_) return;
+    TextSize size = MeasureCaption(font_, caption_);
+    int left = bidiMode_ == TBiDiMode::bdRightToLeft ? Left() + Width() - size.Width : Left();
+    Rect bounds{left, Top(), size.Width, size.Height};
+    if (bounds == bounds_) return;
+    PlaceAt(bounds);
+    TakeAnchorReference();
+}
+
+void TLabel::Paint(Bitmap& target, const Rect& clip) {
+    if (!transparent_) target.Fill(clip, PixelOf(color_));
+    // A right-to-left label mirrors its alignment: left-justified text starts at the right edge.
+    TAlignment alignment = alignment_;
+    if (bidiMode_ == TBiDiMode::bdRightToLeft && alignment == TAlignment::taLeftJustify)
+        alignment = TAlignment::taRightJustify;
+    DrawCaption(target, clip, FormRect(), font_, caption_, alignment,
+                TVerticalAlignment::taAlignTop, bidiMode_);
+}
+
+}  // namespace ui

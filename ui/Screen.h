@@ -1,0 +1,29 @@
+#pragma once
+// The screen object: the monitors, in the platform's order, with their full rectangles.
+#include "ui/Geometry.h"
+#include "ui/Platform.h"
+
+namespace ui {
+
+struct TMonitor {
+    Rect BoundsRect;
+    int Left() const { return BoundsRect.Left; }
+    int Top() const { return BoundsRect.Top; }
+    int Width() const { return BoundsRect.Width; }
+    int Height() const { return BoundsRect.Height; }
+};
+
+class TScreen {
+public:
+    explicit TScreen(Platform& platform) : platform_(platform) {}
+    int MonitorCount() const { return static_cast<int>(platform_.Monitors().size()); }
+    // Monitor `index`; an index past the list gives the first monitor.
+    TMonitor Monitors(int index) const;
+
+private:
+    Platform& platform_;
+};
+
+extern TScreen* Screen;
+
+}  // namespace ui

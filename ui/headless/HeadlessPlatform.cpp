@@ -1,0 +1,78 @@
+#include "ui/headless/HeadlessPlatform.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <stdexcept>
+
+namespace ui {
+
+HeadlessPlatform::HeadlessPlatform(Options options) : options_(std::move(options)) {
+    start_ = now_ = TimePoint{} + std::chrono::hours(24);
+}
+
+void HeadlessPlatform::MovePointer(Point at) { Inject({.Kind = Event::Type::PointerMove, .At = at}); }
+
+void HeadlessPlatform::Press(Point at) {
+    bool doubleClick = lastPressTime_ && now_ - *lastPressTime_ <= kDoubleClickTime &&
+                       std::abs(at.X - lastPressAt_.X) <= kDoubleClickDistance / 2 &&
+                       std::abs(at.Y - lastPressAt_.Y) <= kDoubleClickDistance / 2;
+    // The press after a double-click starts a new one.
+    lastPressTime_ = doubleClick ? std::nullopt : std::optional(now_);
+    lastPressAt_ = at;
+    MovePointer(at);
+    Inject({.Kind = Event::Type::PointerDown, .At = at, .DoubleClick = doubleClick});
+}
+
+void HeadlessPlatform::Release(Point at) { Inject({.Kind = Event::Type::PointerUp, .At = at}); }
+
+void HeadlessPlatform::SetLocaleFormats(const LocaleFormats& formats) {
+    options_.Formats = formats;
+    Inject({.Kind = Event::Type::LocaleChanged, .At = {}});
+}
+
+// The start time plus what the clock has advanced, normalised by the C library.
+LocalDateTime HeadlessPlatform::LocalNow() {
+    const LocalDateTime& s = options_.StartTime;
+    std::tm t{};
+    t.tm_year = s.Year - 1900;
+    t.tm_mon = s.Month - 1;
+    t.tm_mday = s.Day;
+    t.tm_hour = s.Hour;
+    t.tm_min = s.Minute;
+    t.tm_sec = s.Second + static_cast<int>(
+                              std::chrono::duration_cast<std::chrono::seconds>(now_ - start_).count());
+    timegm(&t);
+    return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_wday, t.tm_hour, t.tm_min, t.tm_sec};
+}
+
+std::optional<Event> HeadlessPlatform::WaitEvent(std::optional<Duration> timeout) {
+    if (!queue_.empty()) {
+        Event event = queue_.front();
+        queue_.pop_front();
+        return event;
+    }
+    if (!timeout) throw std::logic_error("headless: waiting forever with nothing to deliver");
+    now_ += *timeout;
+    return std::nullopt;
+}
+
+void HeadlessPlatform::ShowWindow(const Rect& desktopArea) {
+    windowShown_ = true;
+    windowArea_ = desktopArea;
+}
+
+void HeadlessPlatform::Present(const Bitmap& frame, std::span<const Rect> areas) {
+    if (presented_.Width() != frame.Width() || presented_.Height() != frame.Height())
+        presented_ = Bitmap(frame.Width(), frame.Height());
+    for (const Rect& area : areas)
+        for (int y = area.Top; y < area.Bottom(); ++y)
+            std::copy(frame.Row(y) + area.Left, frame.Row(y) + area.Right(),
+                      presented_.Row(y) + area.Left);
+    presentations_.emplace_back(areas.begin(), areas.end());
+}
+
+void HeadlessPlatform::ShowError(const std::string& title, const std::string& message) {
+    errors_.push_back({title, message});
+}
+
+}  // namespace ui
