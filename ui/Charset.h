@@ -10,6 +10,7 @@ namespace ui {
 // form no character there each become U+FFFD, so that a broken text still shows where it is
 // broken. In the plain C or POSIX locale, whose character set is ASCII, texts are read as
 // ISO-8859-1: every byte is a character, as in the 8-bit code pages these texts are written in.
+// Called on the event loop's thread only.
 std::u32string ToUnicode(std::string_view text);
 
 }  // namespace ui
