@@ -49,7 +49,7 @@ const std::string kPage = "[1]\nPanel1=MAIN POWER\n";
 // Megabytes of another section before the wanted one, so that the whole file must be read.
 std::string HugeFile() {
     std::string text = "[Log]\n";
-    while (text.size() < 30'000'000) text += "Entry=0123456789 abcdefghijklmnopqrstuvwxyz 0123456789\r\n";
+    while (text.size() < 30'000'000) text += "Entry=0123456789 abcdefghijklmnopqrstuvwxyz\r\n";
     return text + "[FormTop]\nPanel1=at the end";
 }
 
@@ -168,10 +168,11 @@ protected:
 
     // Puts the case's file (or what stands in its place) into the folder.
     static std::string Prepare(const ReadCase& c) {
-        std::string path = (folder_->Path() / (std::string(c.name) + ".ini")).string();
+        std::string name = std::string(c.name) + ".ini";
+        std::string path = (folder_->Path() / name).string();
         switch (c.place) {
             case Place::File:
-                return folder_->Write(std::string(c.name) + ".ini", c.makeContent ? c.makeContent() : c.content);
+                return folder_->Write(name, c.makeContent ? c.makeContent() : c.content);
             case Place::NoFile: break;
             case Place::Directory: std::filesystem::create_directory(path); break;
             case Place::Pipe: mkfifo(path.c_str(), 0600); break;
@@ -187,7 +188,7 @@ TempFolder* IniReading::folder_ = nullptr;
 TEST_P(IniReading, GivesTheValueTheRulesSay) {
     const ReadCase& c = GetParam();
     TIniFile ini(Prepare(c));
-    ASSERT_NE(std::setlocale(LC_CTYPE, c.locale), nullptr) << "locale " << c.locale << " is missing";
+    ASSERT_NE(std::setlocale(LC_CTYPE, c.locale), nullptr) << c.locale << " is missing";
     std::string value = ini.ReadString(c.section, c.key, c.defaultValue);
     std::setlocale(LC_CTYPE, "C");
     EXPECT_EQ(value, c.expected);
