@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "config/IniRules.h"
@@ -34,7 +36,7 @@ public:
     bool IsOpen() const { return fd_ >= 0; }
 
     // The next bytes; none at the end of the file or when it can no longer be read.
-    std::string_view Read(std::string& buffer) {
+    std::string_view Read(std::span<char> buffer) {
         ssize_t count;
         do count = read(fd_, buffer.data(), buffer.size());
         while (count < 0 && errno == EINTR);
@@ -70,8 +72,8 @@ std::optional<std::string> FindValue(const std::string& fileName, std::string_vi
     KeyFinder finder(section, key);
     IniTextDecoder decoder;
     std::string text;
-    std::string buffer(kChunkSize, '\0');
-    for (auto bytes = file.Read(buffer); !bytes.empty(); bytes = file.Read(buffer)) {
+    auto buffer = std::make_unique_for_overwrite<char[]>(kChunkSize);
+    for (auto bytes = file.Read({buffer.get(), kChunkSize}); !bytes.empty(); bytes = file.Read({buffer.get(), kChunkSize})) {
         decoder.Decode(bytes, text);
         if (!FeedFinishedLines(text, finder)) return finder.Value();
     }

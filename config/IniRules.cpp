@@ -6,6 +6,18 @@ namespace config {
 
 namespace {
 
+// Space, tab and vertical tab.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// Section and key names compare without regard to the case of ASCII letters. Every name the
+// console asks for is ASCII, and folding other bytes by the locale would let a Turkish locale
+// turn "I" into a dotless i and miss "PANEL1".
 char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string_view SectionName(std::string_view header) {
@@ -16,26 +28,19 @@ std::string_view SectionName(std::string_view header) {
 // A caller receives the value as a C string, so it ends at a zero byte.
 std::string_view UpToZero(std::string_view value) { return value.substr(0, value.find('\0')); }
 
-}  // namespace
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v'; }
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 bool SameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
 }
 
+// A value enclosed in one pair of matching single or double quotes loses that pair.
 std::string_view Unquoted(std::string_view value) {
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front())
         return value.substr(1, value.size() - 2);
     return value;
 }
+
+}  // namespace
 
 KeyFinder::KeyFinder(std::string_view section, std::string_view key)
     : section_(section), key_(key) {}

@@ -7,18 +7,6 @@
 
 namespace config {
 
-// Space, tab and vertical tab.
-bool IsBlank(char c);
-std::string_view TrimBlanks(std::string_view text);
-
-// Section and key names compare without regard to the case of ASCII letters. Every name the
-// console asks for is ASCII, and folding other bytes by the locale would let a Turkish locale
-// turn "I" into a dotless i and miss "PANEL1".
-bool SameName(std::string_view a, std::string_view b);
-
-// A value enclosed in one pair of matching single or double quotes loses that pair.
-std::string_view Unquoted(std::string_view value);
-
 // Watches the lines of one file pass by and keeps the value of one key of one section. Only the
 // first section of that name is searched, and within it the first line with the key wins.
 class KeyFinder {

@@ -30,7 +30,8 @@ bool IsLowSurrogate(std::uint16_t unit) { return unit >= 0xDC00 && unit <= 0xDFF
 
 // How many bytes the character at `bytes` takes: a surrogate pair is one character.
 std::size_t CharacterLength(const char* bytes, std::size_t available) {
-    if (available >= 4 && IsHighSurrogate(CodeUnitAt(bytes)) && IsLowSurrogate(CodeUnitAt(bytes + 2)))
+    if (available >= 4 && IsHighSurrogate(CodeUnitAt(bytes)) &&
+        IsLowSurrogate(CodeUnitAt(bytes + 2)))
         return 4;
     return available >= 2 ? 2 : available;
 }

@@ -14,9 +14,11 @@ enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum class TVerticalAlignment { taAlignTop, taAlignBottom, taVerticalCenter };
 enum class TBiDiMode { bdLeftToRight, bdRightToLeft };
 
+// Every font of the console is Tahoma; the name is kept for the record, and the text is drawn in
+// the Tahoma face that the system has (or its stand-in) whatever the name says.
 struct TFont {
     std::string Name = "Tahoma";
-    int Height = -11;  // negative: the em height in pixels
+    int Height = -11;  // negative: the em height in pixels; positive: the line height; 0: default
     TColor Color = clWindowText;
     friend bool operator==(const TFont&, const TFont&) = default;
 };
@@ -27,7 +29,8 @@ struct TextSize {
     friend bool operator==(TextSize, TextSize) = default;
 };
 
-// The height of one line in the font: the face's ascent plus descent (Tahoma at 35 px: 42).
+// The height of one line in the font: the face's ascent plus descent (Tahoma at 35 px: 42). It is
+// also the height that the text "0" measures, which resolution scaling compares with 13.
 int LineHeight(const TFont& font);
 
 // The size of a caption drawn on one line: tabs expanded, the ampersand rule applied.
@@ -37,7 +40,7 @@ TextSize MeasureCaption(const TFont& font, std::string_view caption);
 // Draws a caption in `box`, aligned as asked, clipped to `clip` (both in target coordinates):
 // no background, no inset, one line; "&" hides itself and underlines the next character, "&&"
 // draws one "&"; tabs advance to stops every eight average character widths. Right-to-left draws
-// the text right-aligned in right-to-left reading order.
+// the text right-aligned, whatever `alignment` says, in right-to-left reading order.
 void DrawCaption(Bitmap& target, const Rect& clip, const Rect& box, const TFont& font,
                  std::string_view caption, TAlignment alignment,
                  TVerticalAlignment verticalAlignment, TBiDiMode bidiMode);

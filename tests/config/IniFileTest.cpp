@@ -23,6 +23,7 @@ struct ReadCase {
     const char* name;
     Place place = Place::File;
     std::string content = {};
+    std::string (*makeContent)() = nullptr;  // for large contents, made only when the case runs
     std::string section = "FormTop";
     std::string key = "Panel1";
     std::string defaultValue = "Default";
@@ -48,7 +49,7 @@ const std::string kPage = "[1]\nPanel1=MAIN POWER\n";
 // Megabytes of another section before the wanted one, so that the whole file must be read.
 std::string HugeFile() {
     std::string text = "[Log]\n";
-    while (text.size() < 30'000'000) text += "Entry=0123456789 abcdefghijklmnopqrstuvwxyz 0123456789\r\n";
+    while (text.size() < 30'000'000) text += "Entry=0123456789 abcdefghijklmnopqrstuvwxyz\r\n";
     return text + "[FormTop]\nPanel1=at the end";
 }
 
@@ -62,6 +63,8 @@ std::string Garbage() {
     }
     return bytes;
 }
+
+std::string GarbageBeforeSection() { return Garbage() + "\n[FormTop]\nPanel1=x\n"; }
 
 // A surrogate pair that the reader's 64 KiB pieces cut in two: its first half ends the first piece.
 std::string Utf16PairAcrossPieces() {
@@ -131,7 +134,7 @@ const ReadCase kCases[] = {
     {.name = "Utf16UnconvertibleIsQuestionMark", .content = Utf16File(u"[FormTop]\r\nPanel1=\u00C9nergie\r\n"), .expected = "?nergie"},
     {.name = "Utf16PairIsOneQuestionMark", .content = Utf16File(u"[FormTop]\nPanel1=a\U0001F680b"), .expected = "a?b"},
     {.name = "Utf16PairToUtf8", .content = Utf16File(u"[FormTop]\nPanel1=a\U0001F680b"), .expected = "a\xF0\x9F\x9A\x80" "b", .locale = "C.UTF-8"},
-    {.name = "Utf16PairAcrossPieces", .content = Utf16PairAcrossPieces(), .expected = "\xF0\x9F\x9A\x80" "b", .locale = "C.UTF-8"},
+    {.name = "Utf16PairAcrossPieces", .makeContent = Utf16PairAcrossPieces, .expected = "\xF0\x9F\x9A\x80" "b", .locale = "C.UTF-8"},
     {.name = "Utf16LoneSurrogate", .content = Utf16File(u"[FormTop]\nPanel1=a") + "\x00\xD8" "b\x00"s, .expected = "a?b"},
     {.name = "Utf16OddLastByteIsDropped", .content = Utf16File(u"[FormTop]\nPanel1=ab") + "c", .expected = "ab"},
     {.name = "Utf16WithoutMarkIsBytes", .content = Utf16File(u"[FormTop]\nPanel1=x").substr(2), .expected = "Default"},
@@ -151,9 +154,9 @@ const ReadCase kCases[] = {
 
     // Whatever the file holds, a read ends with an answer.
     {.name = "ValueEndsAtZeroByte", .content = "[FormTop]\nPanel1=ab\0cd"s, .expected = "ab"},
-    {.name = "GarbageBeforeSection", .content = Garbage() + "\n[FormTop]\nPanel1=x\n", .expected = "x"},
-    {.name = "GarbageOnly", .content = Garbage(), .expected = "Default"},
-    {.name = "HugeFile", .content = HugeFile(), .expected = "at the end"},
+    {.name = "GarbageBeforeSection", .makeContent = GarbageBeforeSection, .expected = "x"},
+    {.name = "GarbageOnly", .makeContent = Garbage, .expected = "Default"},
+    {.name = "HugeFile", .makeContent = HugeFile, .expected = "at the end"},
     {.name = "DirectoryGivesDefault", .place = Place::Directory, .expected = "Default"},
     {.name = "PipeGivesDefaultWithoutWaiting", .place = Place::Pipe, .expected = "Default"},
 };
@@ -165,9 +168,11 @@ protected:
 
     // Puts the case's file (or what stands in its place) into the folder.
     static std::string Prepare(const ReadCase& c) {
-        std::string path = (folder_->Path() / (std::string(c.name) + ".ini")).string();
+        std::string name = std::string(c.name) + ".ini";
+        std::string path = (folder_->Path() / name).string();
         switch (c.place) {
-            case Place::File: return folder_->Write(std::string(c.name) + ".ini", c.content);
+            case Place::File:
+                return folder_->Write(name, c.makeContent ? c.makeContent() : c.content);
             case Place::NoFile: break;
             case Place::Directory: std::filesystem::create_directory(path); break;
             case Place::Pipe: mkfifo(path.c_str(), 0600); break;
@@ -183,7 +188,7 @@ TempFolder* IniReading::folder_ = nullptr;
 TEST_P(IniReading, GivesTheValueTheRulesSay) {
     const ReadCase& c = GetParam();
     TIniFile ini(Prepare(c));
-    ASSERT_NE(std::setlocale(LC_CTYPE, c.locale), nullptr) << "locale " << c.locale << " is missing";
+    ASSERT_NE(std::setlocale(LC_CTYPE, c.locale), nullptr) << c.locale << " is missing";
     std::string value = ini.ReadString(c.section, c.key, c.defaultValue);
     std::setlocale(LC_CTYPE, "C");
     EXPECT_EQ(value, c.expected);

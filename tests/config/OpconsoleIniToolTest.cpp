@@ -32,13 +32,16 @@ std::string Contents(const std::filesystem::path& file) {
 }
 
 // Runs the built tool with `arguments` and the locale `locale`, its output caught in files.
-ToolRun RunTool(const TempFolder& folder, std::vector<std::string> arguments, const char* locale = "C") {
+ToolRun RunTool(const TempFolder& folder, std::vector<std::string> arguments,
+                const char* locale = "C") {
     std::string tool = OPCONSOLE_BUILD_DIR "/opconsole-ini";
-    std::string outPath = (folder.Path() / "out").string(), errPath = (folder.Path() / "err").string();
+    std::string outPath = (folder.Path() / "out").string();
+    std::string errPath = (folder.Path() / "err").string();
+    constexpr int kNewFile = O_WRONLY | O_CREAT | O_TRUNC;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), kNewFile, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), kNewFile, 0600);
     arguments.insert(arguments.begin(), tool);
     std::vector<char*> argv;
     for (auto& argument : arguments) argv.push_back(argument.data());
@@ -70,7 +73,8 @@ TEST(OpconsoleIniTool, PrintsTheValueAndOneNewline) {
 
 TEST(OpconsoleIniTool, PrintsTheDefaultForAMissingFile) {
     TempFolder folder;
-    ToolRun run = RunTool(folder, {(folder.Path() / "none.ini").string(), "FormTop", "Panel4", "System  "});
+    std::string missing = (folder.Path() / "none.ini").string();
+    ToolRun run = RunTool(folder, {missing, "FormTop", "Panel4", "System  "});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "System\n");
 }
@@ -84,7 +88,8 @@ TEST(OpconsoleIniTool, ConvertsUtf16ToTheLocaleOfTheEnvironment) {
 
 TEST(OpconsoleIniTool, WrongNumberOfArgumentsIsAUsageError) {
     TempFolder folder;
-    for (auto arguments : {std::vector<std::string>{}, {"a", "b", "c"}, {"a", "b", "c", "d", "e"}}) {
+    using Arguments = std::vector<std::string>;
+    for (const Arguments& arguments : {Arguments{}, {"a", "b", "c"}, {"a", "b", "c", "d", "e"}}) {
         ToolRun run = RunTool(folder, arguments);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.out, "");

@@ -1,0 +1,81 @@
+#pragma once
+// Looking at drawn text the way a user does: where the ink is.
+#include <clocale>
+#include <string>
+#include <vector>
+
+#include "ui/Bitmap.h"
+#include "ui/Text.h"
+
+namespace text_test {
+
+constexpr ui::Pixel kPaper = 0x00204060;
+
+// The smallest rectangle holding every pixel that is not the paper colour.
+inline ui::Rect InkBounds(const ui::Bitmap& bitmap) {
+    ui::Rect ink;
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x)
+            if (bitmap.At(x, y) != kPaper) ink = ui::Union(ink, {x, y, 1, 1});
+    return ink;
+}
+
+// Runs of inked columns from left to right, each as the rectangle of its ink.
+inline std::vector<ui::Rect> InkedColumnRuns(const ui::Bitmap& bitmap) {
+    std::vector<ui::Rect> runs;
+    bool inRun = false;
+    for (int x = 0; x < bitmap.Width(); ++x) {
+        ui::Rect column;
+        for (int y = 0; y < bitmap.Height(); ++y)
+            if (bitmap.At(x, y) != kPaper) column = ui::Union(column, {x, y, 1, 1});
+        if (column.Empty()) {
+            inRun = false;
+        } else if (inRun) {
+            runs.back() = ui::Union(runs.back(), column);
+        } else {
+            runs.push_back(column);
+            inRun = true;
+        }
+    }
+    return runs;
+}
+
+struct Caption {
+    ui::TFont Font;
+    std::string Text;
+    ui::Rect Box;
+    ui::TAlignment Alignment = ui::TAlignment::taLeftJustify;
+    ui::TVerticalAlignment Vertical = ui::TVerticalAlignment::taAlignTop;
+    ui::TBiDiMode BiDi = ui::TBiDiMode::bdLeftToRight;
+};
+
+// The caption drawn on paper of the given size, clipped to `clip` (by default the whole paper).
+inline ui::Bitmap Drawn(const Caption& caption, int width, int height, ui::Rect clip = {0, 0, 0, 0}) {
+    ui::Bitmap paper(width, height, kPaper);
+    if (clip.Empty()) clip = paper.Bounds();
+    ui::DrawCaption(paper, clip, caption.Box, caption.Font, caption.Text, caption.Alignment,
+                    caption.Vertical, caption.BiDi);
+    return paper;
+}
+
+inline ui::TFont FontOf(int height, ui::TColor color = ui::clWhite) {
+    return {.Name = "Tahoma", .Height = height, .Color = color};
+}
+
+// Sets the character set that texts are read in for one test.
+class ScopedCharset {
+public:
+    explicit ScopedCharset(const char* locale)
+        : previous_(std::setlocale(LC_CTYPE, nullptr)),
+          taken_(std::setlocale(LC_CTYPE, locale) != nullptr) {}
+    ~ScopedCharset() { std::setlocale(LC_CTYPE, previous_.c_str()); }
+    ScopedCharset(const ScopedCharset&) = delete;
+    ScopedCharset& operator=(const ScopedCharset&) = delete;
+    bool Taken() const { return taken_; }
+
+private:
+    std::string previous_;
+    bool taken_;
+};
+
+}  // namespace text_test

@@ -1,0 +1,18 @@
+#pragma once
+// Which font file draws the toolkit's text. Every font of the console is Tahoma; where the system
+// has none, a face with Tahoma's metrics stands in, so that labels keep their designed sizes.
+#include <string>
+
+namespace ui {
+
+struct FaceFile {
+    std::string Path;
+    int Index = 0;  // the face's number within a font collection
+};
+
+// The face for Tahoma, looked up once per process: the system's own Tahoma, else the
+// Tahoma-metric face of Debian's fonts-wine, else DejaVu Sans. Throws std::runtime_error when
+// the system has no usable face at all.
+const FaceFile& TahomaFaceFile();
+
+}  // namespace ui

@@ -1,0 +1,157 @@
+#include "ui/Text.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "ui/Charset.h"
+#include "ui/FontFace.h"
+#include "ui/ReadingOrder.h"
+
+namespace ui {
+namespace {
+
+constexpr int kTabStopChars = 8;
+
+// The characters to draw, in reading order, and which of them the ampersand rule underlines.
+struct MarkedText {
+    std::u32string Characters;
+    std::vector<bool> Underlined;
+};
+
+// "&" hides itself and marks the next character; "&&" is one plain "&"; a final "&" is dropped.
+MarkedText ApplyAmpersandRule(const std::u32string& text) {
+    MarkedText marked;
+    marked.Characters.reserve(text.size());
+    marked.Underlined.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bool underlined = false;
+        if (text[i] == U'&') {
+            if (++i == text.size()) break;
+            underlined = text[i] != U'&';
+        }
+        marked.Characters.push_back(text[i]);
+        marked.Underlined.push_back(underlined);
+    }
+    return marked;
+}
+
+bool IsControl(char32_t c) { return c < U' ' || (c >= U'\u007F' && c < U'\u00A0'); }
+
+struct PlacedGlyph {
+    const Glyph* Shape = nullptr;  // none for a tab
+    int X = 0;                     // the pen, from the line's left end
+    int Advance = 0;
+    bool Underlined = false;
+};
+
+struct Line {
+    std::vector<PlacedGlyph> Glyphs;
+    int Width = 0;
+};
+
+// One line in display order. Line breaks and other control characters take no room: the line
+// is never broken.
+Line LayOut(FontFace& face, std::string_view caption, TBiDiMode mode) {
+    MarkedText text = ApplyAmpersandRule(ToUnicode(caption));
+    std::vector<int> readingIndex = ToDisplayOrder(text.Characters, mode);
+    const int tabStop = kTabStopChars * face.AverageCharWidth();
+    Line line;
+    line.Glyphs.reserve(text.Characters.size());
+    int pen = 0;
+    for (std::size_t i = 0; i < text.Characters.size(); ++i) {
+        char32_t c = text.Characters[i];
+        PlacedGlyph placed{.X = pen, .Underlined = text.Underlined[readingIndex[i]]};
+        if (c == U'\t') {
+            placed.Advance = tabStop > 0 ? (pen / tabStop + 1) * tabStop - pen : 0;
+        } else if (!IsControl(c)) {
+            placed.Shape = &face.GlyphOf(c);
+            placed.Advance = placed.Shape->Advance;
+        }
+        pen += placed.Advance;
+        line.Glyphs.push_back(placed);
+    }
+    line.Width = pen;
+    return line;
+}
+
+int LineLeft(const Rect& box, int width, TAlignment alignment) {
+    switch (alignment) {
+        case TAlignment::taLeftJustify: return box.Left;
+        case TAlignment::taRightJustify: return box.Right() - width;
+        case TAlignment::taCenter: return box.Left + (box.Width - width) / 2;
+    }
+    return box.Left;
+}
+
+int LineTop(const Rect& box, int height, TVerticalAlignment alignment) {
+    switch (alignment) {
+        case TVerticalAlignment::taAlignTop: return box.Top;
+        case TVerticalAlignment::taAlignBottom: return box.Bottom() - height;
+        case TVerticalAlignment::taVerticalCenter: return box.Top + (box.Height - height) / 2;
+    }
+    return box.Top;
+}
+
+// BlendPixel of a glyph's ink, two channels in one multiply: red and blue each keep 16 bits of
+// the word, enough for 255 x 255 + 127 without carrying into the other. x / 255 is taken as
+// (x + 1 + x / 256) / 256, which is exact below 65535. Glyph pixels are most of a caption's cost.
+Pixel BlendInk(Pixel ink, Pixel beneath, std::uint32_t alpha) {
+    const std::uint32_t rest = 255 - alpha;
+    std::uint32_t redBlue = (ink & 0xFF00FF) * alpha + (beneath & 0xFF00FF) * rest + 0x7F007F;
+    std::uint32_t green = (ink >> 8 & 0xFF) * alpha + (beneath >> 8 & 0xFF) * rest + 0x7F;
+    redBlue = (redBlue + 0x10001 + (redBlue >> 8 & 0xFF00FF)) >> 8 & 0xFF00FF;
+    green = (green + 1 + (green >> 8)) >> 8;
+    return redBlue | green << 8;
+}
+
+// Coverage blends the ink over what is there; the glyph has no background of its own.
+void BlendGlyph(Bitmap& target, const Rect& clip, const Glyph& glyph, Point origin, Pixel ink) {
+    const Rect shape{origin.X, origin.Y, glyph.Width, glyph.Height};
+    const Rect visible = Intersect(shape, clip);
+    for (int y = visible.Top; y < visible.Bottom(); ++y) {
+        const std::uint8_t* coverage = glyph.Coverage.data() + (y - shape.Top) * glyph.Width;
+        Pixel* row = target.Row(y);
+        for (int x = visible.Left; x < visible.Right(); ++x) {
+            const std::uint8_t alpha = coverage[x - shape.Left];
+            if (alpha == 255) row[x] = ink;
+            else if (alpha != 0) row[x] = BlendInk(ink, row[x], alpha);
+        }
+    }
+}
+
+}  // namespace
+
+int LineHeight(const TFont& font) { return FontFace::ForHeight(font.Height).LineHeight(); }
+
+TextSize MeasureCaption(const TFont& font, std::string_view caption) {
+    FontFace& face = FontFace::ForHeight(font.Height);
+    Line line = LayOut(face, caption, TBiDiMode::bdLeftToRight);
+    if (line.Glyphs.empty()) line = LayOut(face, " ", TBiDiMode::bdLeftToRight);
+    return {line.Width, face.LineHeight()};
+}
+
+void DrawCaption(Bitmap& target, const Rect& clip, const Rect& box, const TFont& font,
+                 std::string_view caption, TAlignment alignment,
+                 TVerticalAlignment verticalAlignment, TBiDiMode bidiMode) {
+    const Rect visible = Intersect(clip, target.Bounds());
+    if (visible.Empty() || caption.empty()) return;
+    FontFace& face = FontFace::ForHeight(font.Height);
+    const Line line = LayOut(face, caption, bidiMode);
+    // A right-to-left text starts at the right edge, whatever the stored alignment says.
+    if (bidiMode == TBiDiMode::bdRightToLeft) alignment = TAlignment::taRightJustify;
+    const int left = LineLeft(box, line.Width, alignment);
+    const int baseline = LineTop(box, face.LineHeight(), verticalAlignment) + face.Ascent();
+    const Pixel ink = PixelOf(font.Color);
+    for (const PlacedGlyph& placed : line.Glyphs) {
+        const int pen = left + placed.X;
+        if (placed.Shape)
+            BlendGlyph(target, visible, *placed.Shape,
+                       {pen + placed.Shape->Left, baseline - placed.Shape->Top}, ink);
+        if (placed.Underlined)
+            target.Fill(Intersect(visible, {pen, baseline + face.UnderlineTop(), placed.Advance,
+                                            face.UnderlineThickness()}),
+                        ink);
+    }
+}
+
+}  // namespace ui
