@@ -11,10 +11,10 @@ namespace {
 
 // The top corner covers, in row y, columns 0 to kCornerRun[y] - 1.
 constexpr std::array<int, 23> kCornerRun = {29, 21, 18, 16, 14, 12, 10, 8, 7, 6, 5, 4,
-                                            3,  3,  2,  2,  1,  1,  1, 0, 0, 0, 0};
+                                            3,  3,  2,  2,  1,  1,  1,  0, 0, 0, 0};
 // Beside its two-column stripe, the end cap covers the last kCapRun[y] columns of row y.
-constexpr std::array<int, 41> kCapRun = {18, 13, 11, 10, 8, 7, 6, 5, 4, 4, 3, 2, 2, 1,
-                                         1,  1,  1,  1,  0, 0, 0, 0, 0, 1, 1, 1, 1, 1,
+constexpr std::array<int, 41> kCapRun = {18, 13, 11, 10, 8, 7, 6, 5, 4, 4,  3,  2,  2, 1,
+                                         1,  1,  1,  1,  0, 0, 0, 0, 0, 1,  1,  1,  1, 1,
                                          2,  2,  3,  4,  4, 5, 6, 7, 8, 10, 11, 13, 18};
 // The small left cap is white in the last kSmallCapWhite[y] columns of row y.
 constexpr std::array<int, 17> kSmallCapWhite = {0, 1, 3, 4, 5, 5, 6, 6, 6, 6, 6, 5, 5, 4, 3, 1, 0};
@@ -76,8 +76,8 @@ std::vector<std::uint8_t> EncodeBitmapFile(const Mask& mask) {
     PutLittleEndian(file, mask.bitsPerPixel, 2);
     PutLittleEndian(file, 0, 4);  // no compression
     PutLittleEndian(file, stride * mask.height, 4);
-    PutLittleEndian(file, 0, 4);  // horizontal resolution
-    PutLittleEndian(file, 0, 4);  // vertical resolution
+    PutLittleEndian(file, 0, 4);                               // horizontal resolution
+    PutLittleEndian(file, 0, 4);                               // vertical resolution
     PutLittleEndian(file, mask.bitsPerPixel == 1 ? 2 : 0, 4);  // colours used
     PutLittleEndian(file, 0, 4);                               // colours important
     if (mask.bitsPerPixel == 1) {
@@ -104,7 +104,8 @@ int main(int argc, char** argv) {
         const std::string path = std::string(argv[1]) + "/" + mask.file;
         const std::vector<std::uint8_t> bytes = EncodeBitmapFile(mask);
         std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
         if (!out) {
             std::fprintf(stderr, "%s: cannot write %s\n", argv[0], path.c_str());
             return 1;

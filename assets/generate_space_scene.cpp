@@ -67,7 +67,8 @@ public:
         const float fx = x - xi, fy = y - yi;
         const float u = Fade(fx), v = Fade(fy);
         const float a = Mix1(Gradient(xi, yi, fx, fy), Gradient(xi + 1, yi, fx - 1, fy), u);
-        const float b = Mix1(Gradient(xi, yi + 1, fx, fy - 1), Gradient(xi + 1, yi + 1, fx - 1, fy - 1), u);
+        const float b =
+            Mix1(Gradient(xi, yi + 1, fx, fy - 1), Gradient(xi + 1, yi + 1, fx - 1, fy - 1), u);
         return Mix1(a, b, v) * 1.4f;
     }
 
@@ -89,9 +90,9 @@ private:
     static float Mix1(float a, float b, float t) { return a + (b - a) * t; }
     float Gradient(int xi, int yi, float dx, float dy) const {
         const int hash = permutation_[(permutation_[xi & 255] + yi) & 511] & 7;
-        static constexpr float kDirections[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1},
-                                                    {0.7071f, 0.7071f}, {-0.7071f, 0.7071f},
-                                                    {0.7071f, -0.7071f}, {-0.7071f, -0.7071f}};
+        constexpr float d = 0.7071f;  // the diagonals, of unit length
+        static constexpr float kDirections[8][2] = {{1, 0}, {-1, 0}, {0, 1},  {0, -1},
+                                                    {d, d}, {-d, d}, {d, -d}, {-d, -d}};
         return kDirections[hash][0] * dx + kDirections[hash][1] * dy;
     }
 
@@ -148,8 +149,10 @@ void PaintNebula(Canvas& canvas, const Noise& noise, const Noise& dustNoise) {
             const float hue = SmoothStep(0.35f, 0.7f, noise.Fractal(px * 1.5f + 40, py * 1.5f, 4));
             Color glow = Mix(hydrogen, oxygen, hue * envelope);
             glow = Mix(glow, core, SmoothStep(0.55f, 1.0f, density) * 0.6f);
-            const float dust = SmoothStep(0.48f, 0.8f, dustNoise.Fractal(x / 150.0f, y / 150.0f, 6));
-            canvas.At(x, y) = canvas.At(x, y) * (1 - 0.85f * dust) + glow * (density * 1.5f * (1 - 0.8f * dust));
+            const float dust =
+                SmoothStep(0.48f, 0.8f, dustNoise.Fractal(x / 150.0f, y / 150.0f, 6));
+            canvas.At(x, y) =
+                canvas.At(x, y) * (1 - 0.85f * dust) + glow * (density * 1.5f * (1 - 0.8f * dust));
         }
     }
 }
@@ -157,7 +160,8 @@ void PaintNebula(Canvas& canvas, const Noise& noise, const Noise& dustNoise) {
 Color StarColor(float temperature) {
     // From cool orange through white to hot blue-white.
     static constexpr Color kStops[] = {
-        {1.0f, 0.62f, 0.38f}, {1.0f, 0.85f, 0.66f}, {1.0f, 0.97f, 0.92f}, {0.78f, 0.86f, 1.0f}, {0.62f, 0.74f, 1.0f}};
+        {1.0f, 0.62f, 0.38f}, {1.0f, 0.85f, 0.66f}, {1.0f, 0.97f, 0.92f},  // orange to white
+        {0.78f, 0.86f, 1.0f}, {0.62f, 0.74f, 1.0f}};                         // to blue-white
     const float position = Clamp01(temperature) * 4;
     const int index = std::min(static_cast<int>(position), 3);
     return Mix(kStops[index], kStops[index + 1], position - index);
@@ -211,7 +215,9 @@ void PaintGalaxy(Canvas& canvas, const Noise& noise, float cx, float cy) {
             const float arms = 0.6f + 0.4f * std::sin(2 * std::atan2(v, u) + 6 * r);
             const float disc = std::exp(-r * 2.6f) * arms * noise.Fractal(u * 3 + 50, v * 3, 3);
             const float bulge = std::exp(-r * r * 40);
-            canvas.Add(x, y, Color{0.55f, 0.6f, 0.9f} * (disc * 0.35f) + Color{1.0f, 0.85f, 0.6f} * (bulge * 0.8f));
+            canvas.Add(x, y,
+                       Color{0.55f, 0.6f, 0.9f} * (disc * 0.35f) +
+                           Color{1.0f, 0.85f, 0.6f} * (bulge * 0.8f));
         }
     }
 }
@@ -220,7 +226,7 @@ struct Sphere {
     float cx, cy, radius;
 };
 
-// The light comes from the upper left, nearly side-on, so the planet shows its day and night halves.
+// The light comes from the upper left, nearly side-on: the planet shows its day and night sides.
 constexpr float kLight[3] = {-0.86f, -0.50f, 0.10f};
 
 // The banded surface of a gas giant at a point of its visible face (nx, ny, nz on the unit sphere).
@@ -234,7 +240,8 @@ Color GiantSurface(const Noise& noise, float nx, float ny, float nz) {
     const float bands = 0.5f + 0.5f * std::sin(v * 26.0f) * std::sin(v * 7.0f + 1.3f);
     const Color cream{0.72f, 0.50f, 0.28f}, ochre{0.46f, 0.20f, 0.07f}, rust{0.24f, 0.07f, 0.02f};
     Color surface = Mix(cream, ochre, bands);
-    surface = Mix(surface, rust, SmoothStep(0.55f, 0.9f, noise.Fractal(longitude * 6, v * 30, 4)) * 0.5f);
+    surface =
+        Mix(surface, rust, SmoothStep(0.55f, 0.9f, noise.Fractal(longitude * 6, v * 30, 4)) * 0.5f);
     // A storm, an oval eddy south of the equator.
     const float sx = (longitude + 0.75f) / 0.16f, sy = (latitude - 0.30f) / 0.05f;
     const float storm = std::exp(-(sx * sx + sy * sy));
@@ -259,16 +266,20 @@ void PaintSphere(Canvas& canvas, const Sphere& s, float atmosphere, Surface surf
             const float litSide = SmoothStep(-0.3f, 1.0f, -facing);
             if (distance > 1.0f) {
                 // Scattered light just outside the limb.
-                const float halo = std::exp(-(distance - 1) * s.radius / (s.radius * 0.018f + 1.5f));
-                canvas.At(x, y) = canvas.At(x, y) + Color{0.25f, 0.5f, 1.0f} * (halo * litSide * atmosphere);
+                const float halo =
+                    std::exp(-(distance - 1) * s.radius / (s.radius * 0.018f + 1.5f));
+                canvas.At(x, y) =
+                    canvas.At(x, y) + Color{0.25f, 0.5f, 1.0f} * (halo * litSide * atmosphere);
                 continue;
             }
             const float nz = std::sqrt(std::max(0.0f, 1 - distance * distance));
             const float lambert = dx * kLight[0] + dy * kLight[1] + nz * kLight[2];
-            const float day = SmoothStep(-0.12f, 0.55f, lambert) * (0.25f + 0.75f * std::max(lambert, 0.0f));
+            const float day =
+                SmoothStep(-0.12f, 0.55f, lambert) * (0.25f + 0.75f * std::max(lambert, 0.0f));
             Color lit = surface(dx, dy, nz) * (1.3f * day);
             // Sunset reddening along the terminator, blue haze toward the lit limb.
-            lit = lit * Mix(Color{1.0f, 0.55f, 0.35f}, Color{1, 1, 1}, SmoothStep(-0.05f, 0.35f, lambert));
+            lit = lit * Mix(Color{1.0f, 0.55f, 0.35f}, Color{1, 1, 1},
+                            SmoothStep(-0.05f, 0.35f, lambert));
             const float limb = std::pow(1 - nz, 3.0f) * litSide;
             lit = lit + Color{0.3f, 0.55f, 1.0f} * (limb * atmosphere * 1.4f);
             const float cover = Clamp01((1 - distance) * s.radius + 0.5f);
@@ -278,8 +289,8 @@ void PaintSphere(Canvas& canvas, const Sphere& s, float atmosphere, Surface surf
 }
 
 std::uint8_t ToByte(float linear, float dither) {
-    const float mapped = 1 - std::exp(-linear * 1.25f);            // soft highlights
-    const float display = std::pow(Clamp01(mapped), 1 / 2.2f);      // display gamma
+    const float mapped = 1 - std::exp(-linear * 1.25f);         // soft highlights
+    const float display = std::pow(Clamp01(mapped), 1 / 2.2f);  // display gamma
     return static_cast<std::uint8_t>(std::clamp(display * 255 + dither, 0.0f, 255.0f));
 }
 
@@ -326,7 +337,8 @@ bool WriteJpeg(const char* path, const std::vector<std::uint8_t>& rgb) {
     info.write_Adobe_marker = TRUE;
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(&rgb[static_cast<std::size_t>(info.next_scanline) * kWidth * 3]);
+        JSAMPROW row =
+            const_cast<JSAMPROW>(&rgb[static_cast<std::size_t>(info.next_scanline) * kWidth * 3]);
         jpeg_write_scanlines(&info, &row, 1);
     }
     jpeg_finish_compress(&info);
@@ -348,9 +360,8 @@ int main(int argc, char** argv) {
     PaintNebula(canvas, cloudNoise, dustNoise);
     PaintStars(canvas, random);
     PaintGalaxy(canvas, surfaceNoise, 590, 120);
-    PaintSphere(canvas, {905, 255, 24}, 0.3f, [&](float nx, float ny, float) {
-        return RockSurface(surfaceNoise, nx, ny);
-    });
+    PaintSphere(canvas, {905, 255, 24}, 0.3f,
+                [&](float nx, float ny, float) { return RockSurface(surfaceNoise, nx, ny); });
     PaintSphere(canvas, {800, 700, 300}, 1.0f, [&](float nx, float ny, float nz) {
         return GiantSurface(surfaceNoise, nx, ny, nz);
     });

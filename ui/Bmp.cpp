@@ -10,7 +10,8 @@ constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::size_t kTwoColourTableSize = 8;
 
 std::uint32_t Read32(std::span<const std::uint8_t> bytes, std::size_t at) {
-    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | static_cast<std::uint32_t>(bytes[at + 3]) << 24;
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+           static_cast<std::uint32_t>(bytes[at + 3]) << 24;
 }
 std::uint16_t Read16(std::span<const std::uint8_t> bytes, std::size_t at) {
     return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
@@ -21,7 +22,8 @@ BmpResult Failure(const std::string& why) { return {{}, 0, "BMP: " + why}; }
 // Colour-table entries and 24-bit pixels are stored blue, green, red.
 Pixel StoredPixel(const std::uint8_t* bgr) { return RgbPixel(bgr[2], bgr[1], bgr[0]); }
 
-void DecodeRow(const std::uint8_t* stored, int bits, const Pixel* colourTable, Pixel* out, int width) {
+void DecodeRow(const std::uint8_t* stored, int bits, const Pixel* colourTable, Pixel* out,
+               int width) {
     for (int x = 0; x < width; ++x) {
         if (bits == 1) {
             out[x] = colourTable[(stored[x / 8] >> (7 - x % 8)) & 1];
@@ -62,7 +64,9 @@ BmpResult DecodeBmp(std::span<const std::uint8_t> bytes) {
     Pixel colourTable[2] = {};
     if (bits == 1) {
         const std::size_t tableStart = kFileHeaderSize + infoSize;
-        if (tableStart + kTwoColourTableSize > pixelOffset) return Failure("the colour table is missing");
+        if (tableStart + kTwoColourTableSize > pixelOffset) {
+            return Failure("the colour table is missing");
+        }
         colourTable[0] = StoredPixel(&bytes[tableStart]);
         colourTable[1] = StoredPixel(&bytes[tableStart + 4]);
     }
@@ -70,7 +74,8 @@ BmpResult DecodeBmp(std::span<const std::uint8_t> bytes) {
     BmpResult result{Bitmap(width, rows), bits, {}};
     for (int y = 0; y < rows; ++y) {
         const int storedRow = height > 0 ? rows - 1 - y : y;
-        DecodeRow(&bytes[pixelOffset + storedRow * stride], bits, colourTable, result.Pixels.Row(y), width);
+        DecodeRow(&bytes[pixelOffset + storedRow * stride], bits, colourTable, result.Pixels.Row(y),
+                  width);
     }
     return result;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Reading Windows bitmap files: uncompressed, 1 or 24 bits per pixel, the forms the mask pictures use.
+// Reading Windows bitmap files, uncompressed, of 1 or 24 bits per pixel: the mask pictures.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -9,9 +9,9 @@
 namespace ui {
 
 struct BmpResult {
-    Bitmap Pixels;         // empty on failure
+    Bitmap Pixels;  // empty on failure
     int BitsPerPixel = 0;
-    std::string Error;     // why the file could not be read; empty on success
+    std::string Error;  // why the file could not be read; empty on success
 };
 
 bool LooksLikeBmp(std::span<const std::uint8_t> bytes);

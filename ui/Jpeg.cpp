@@ -103,7 +103,9 @@ bool LooksLikeJpeg(std::span<const std::uint8_t> bytes) {
 JpegSize ReadJpegSize(std::span<const std::uint8_t> bytes) {
     Decoder decoder;
     if (!Run(decoder, bytes, nullptr)) return {0, 0, decoder.Error()};
-    return {static_cast<int>(decoder.info.image_width), static_cast<int>(decoder.info.image_height), {}};
+    return {static_cast<int>(decoder.info.image_width),
+            static_cast<int>(decoder.info.image_height),
+            {}};
 }
 
 JpegResult DecodeJpeg(std::span<const std::uint8_t> bytes) {

@@ -27,7 +27,8 @@ private:
 // The background is large: it is decoded when first drawn and kept from then on.
 class JpegGraphic : public TGraphic {
 public:
-    explicit JpegGraphic(std::span<const std::uint8_t> bytes) : bytes_(bytes), size_(ReadJpegSize(bytes)) {}
+    explicit JpegGraphic(std::span<const std::uint8_t> bytes)
+        : bytes_(bytes), size_(ReadJpegSize(bytes)) {}
     int Width() const override { return size_.Width; }
     int Height() const override { return size_.Height; }
     const Bitmap& Pixels() const override {

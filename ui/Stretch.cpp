@@ -39,13 +39,15 @@ Rect ProportionalDestination(int w, int h, int cw, int ch) {
     return {(cw - width) / 2, (ch - height) / 2, width, height};
 }
 
-void DrawStretched(Bitmap& target, const Rect& clip, const Rect& destination, const Bitmap& source) {
+void DrawStretched(Bitmap& target, const Rect& clip, const Rect& destination,
+                   const Bitmap& source) {
     const Rect area = Intersect(Intersect(clip, target.Bounds()), destination);
     if (area.Empty() || source.Width() == 0 || source.Height() == 0) return;
 
     std::vector<int> columns(area.Width);
     for (int i = 0; i < area.Width; ++i) {
-        columns[i] = SourceIndex(area.Left + i - destination.Left, destination.Width, source.Width());
+        columns[i] =
+            SourceIndex(area.Left + i - destination.Left, destination.Width, source.Width());
     }
     int previousSourceRow = -1;
     for (int y = area.Top; y < area.Bottom(); ++y) {

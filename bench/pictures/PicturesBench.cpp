@@ -24,7 +24,8 @@ void RedrawBackground(benchmark::State& state) {
     const int height = static_cast<int>(state.range(1));
     const ui::Bitmap scene = ui::DecodeJpeg(assets::Bytes(assets::Picture::SpaceScene)).Pixels;
     ui::Bitmap frame(width, height);
-    const ui::Rect destination = ui::ProportionalDestination(scene.Width(), scene.Height(), width, height);
+    const ui::Rect destination =
+        ui::ProportionalDestination(scene.Width(), scene.Height(), width, height);
     for (auto _ : state) {
         ui::DrawStretched(frame, frame.Bounds(), destination, scene);
         benchmark::DoNotOptimize(frame.Data());

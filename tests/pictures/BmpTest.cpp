@@ -14,7 +14,8 @@ void Put(std::vector<std::uint8_t>& bytes, std::uint32_t value, int size) {
 }
 
 // A bitmap file around `stored`, the rows as they lie in the file; height < 0 for top-down rows.
-std::vector<std::uint8_t> BitmapFile(int width, int height, int bits, std::vector<std::uint32_t> colourTable,
+std::vector<std::uint8_t> BitmapFile(int width, int height, int bits,
+                                     std::vector<std::uint32_t> colourTable,
                                      std::vector<std::uint8_t> stored) {
     std::vector<std::uint8_t> bytes = {'B', 'M'};
     const auto offset = static_cast<std::uint32_t>(54 + 4 * colourTable.size());
@@ -33,9 +34,10 @@ std::vector<std::uint8_t> BitmapFile(int width, int height, int bits, std::vecto
 }
 
 TEST(Bmp, TwentyFourBitRowsAreStoredBottomUpInBlueGreenRedOrder) {
-    const auto bytes = BitmapFile(2, 2, 24, {},
-                                  {0xFF, 0, 0, 0, 0xFF, 0, /*pad*/ 0, 0,           // bottom: blue, green
-                                   0, 0, 0xFF, 0x30, 0x20, 0x10, /*pad*/ 0, 0});  // top: red, #102030
+    const auto bytes =
+        BitmapFile(2, 2, 24, {},
+                   {0xFF, 0, 0, 0, 0xFF, 0, /*pad*/ 0, 0,          // bottom: blue, green
+                    0, 0, 0xFF, 0x30, 0x20, 0x10, /*pad*/ 0, 0});  // top: red, #102030
     const ui::BmpResult bmp = ui::DecodeBmp(bytes);
     ASSERT_EQ(bmp.Error, "");
     EXPECT_EQ(bmp.BitsPerPixel, 24);
@@ -71,7 +73,9 @@ TEST(Bmp, DamagedFilesGiveAnErrorAndNoPixels) {
     const auto good = assets::Bytes(assets::Picture::OuterCornerTop);
     auto with = [&](std::size_t at, std::uint32_t value, int size) {
         std::vector<std::uint8_t> bytes(good.begin(), good.end());
-        for (int i = 0; i < size; ++i) bytes.at(at + i) = static_cast<std::uint8_t>(value >> (8 * i));
+        for (int i = 0; i < size; ++i) {
+            bytes.at(at + i) = static_cast<std::uint8_t>(value >> (8 * i));
+        }
         return bytes;
     };
     struct Damage {

@@ -34,7 +34,8 @@ TEST(ProportionalDestination, CentresThe1024x768PictureOnCommonScreens) {
         {1920, 1080, {240, 0, 1439, 1080}}, {1920, 1200, {160, 0, 1599, 1200}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ui::ProportionalDestination(1024, 768, c.cw, c.ch), c.expected) << c.cw << "x" << c.ch;
+        EXPECT_EQ(ui::ProportionalDestination(1024, 768, c.cw, c.ch), c.expected)
+            << c.cw << "x" << c.ch;
     }
 }
 
@@ -105,7 +106,8 @@ TEST(DrawGraphic, TransparencyLeavesOutWhiteEvenWhenTheBottomLeftPixelIsBlack) {
         for (int y = 0; y < 23; ++y) {
             for (int x = 0; x < 34; ++x) {
                 const bool leftOut = transparent && picture.At(x, y) == 0xFFFFFF;
-                EXPECT_EQ(target.At(x, y), leftOut ? kUntouched : picture.At(x, y)) << x << "," << y;
+                EXPECT_EQ(target.At(x, y), leftOut ? kUntouched : picture.At(x, y))
+                    << x << "," << y;
             }
         }
     }

@@ -13,10 +13,12 @@ using assets::Picture;
 constexpr ui::Pixel kBlack = 0x000000;
 constexpr ui::Pixel kWhite = 0xFFFFFF;
 
-// Row widths of the corner shape, of the end cap's right-hand part, and of the small cap's white part.
-constexpr std::array<int, 23> kCorner = {29, 21, 18, 16, 14, 12, 10, 8, 7, 6, 5, 4, 3, 3, 2, 2, 1, 1, 1, 0, 0, 0, 0};
-constexpr std::array<int, 41> kCapEnd = {18, 13, 11, 10, 8, 7, 6, 5, 4, 4, 3, 2, 2, 1, 1, 1, 1, 1, 0, 0, 0,
-                                         0,  0,  1,  1,  1, 1, 1, 2, 2, 3, 4, 4, 5, 6, 7, 8, 10, 11, 13, 18};
+// Row widths: the corner shape, the end cap's right-hand part, the small cap's white part.
+constexpr std::array<int, 23> kCorner = {29, 21, 18, 16, 14, 12, 10, 8, 7, 6, 5, 4,
+                                         3,  3,  2,  2,  1,  1,  1,  0, 0, 0, 0};
+constexpr std::array<int, 41> kCapEnd = {18, 13, 11, 10, 8, 7, 6, 5, 4, 4,  3,  2,  2, 1,
+                                         1,  1,  1,  1,  0, 0, 0, 0, 0, 1,  1,  1,  1, 1,
+                                         2,  2,  3,  4,  4, 5, 6, 7, 8, 10, 11, 13, 18};
 constexpr std::array<int, 17> kSmallCapWhite = {0, 1, 3, 4, 5, 5, 6, 6, 6, 6, 6, 5, 5, 4, 3, 1, 0};
 
 bool CornerTop(int x, int y) { return x < kCorner[y]; }
@@ -65,8 +67,9 @@ TEST(MaskPictures, FileHeadersAreUncompressedBottomUpBitmaps) {
         EXPECT_EQ(Field(bytes, 10, 4), 14 + 40 + tableSize);  // pixel data offset
         EXPECT_EQ(Field(bytes, 14, 4), 40u);                  // information header size
         EXPECT_EQ(Field(bytes, 18, 4), static_cast<std::uint32_t>(mask.width));
-        EXPECT_EQ(Field(bytes, 22, 4), static_cast<std::uint32_t>(mask.height));  // positive: bottom-up
-        EXPECT_EQ(Field(bytes, 26, 2), 1u);                                       // planes
+        // A positive height: the rows are stored bottom-up.
+        EXPECT_EQ(Field(bytes, 22, 4), static_cast<std::uint32_t>(mask.height));
+        EXPECT_EQ(Field(bytes, 26, 2), 1u);  // planes
         EXPECT_EQ(Field(bytes, 28, 2), static_cast<std::uint32_t>(mask.bits));
         EXPECT_EQ(Field(bytes, 30, 4), 0u);  // no compression
         EXPECT_EQ(Field(bytes, 38, 4), 0u);  // resolution

@@ -18,7 +18,9 @@ struct Segment {
     std::vector<std::uint8_t> payload;  // without the length field
 };
 
-int Word(const std::vector<std::uint8_t>& bytes, std::size_t at) { return bytes[at] << 8 | bytes[at + 1]; }
+int Word(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+    return bytes[at] << 8 | bytes[at + 1];
+}
 
 // Every marker of the file in order, stepping over the entropy-coded data after each scan header.
 std::vector<Segment> Segments(std::span<const std::uint8_t> bytes) {
@@ -59,7 +61,8 @@ TEST(SpaceScene, IsABaselineJfifFileWithFullResolutionColour) {
         byMarker[segment.marker].push_back(&segment);
         if (segment.marker != kDht) layout.push_back(segment.marker);
     }
-    EXPECT_EQ(layout, (std::vector<std::uint8_t>{kSoi, kApp0, kApp14, kDqt, kDqt, kSof0, kSos, kEoi}));
+    EXPECT_EQ(layout,
+              (std::vector<std::uint8_t>{kSoi, kApp0, kApp14, kDqt, kDqt, kSof0, kSos, kEoi}));
 
     ASSERT_EQ(byMarker[kApp0].size(), 1u);
     const std::vector<std::uint8_t>& jfif = byMarker[kApp0][0]->payload;
@@ -81,7 +84,9 @@ TEST(SpaceScene, IsABaselineJfifFileWithFullResolutionColour) {
 
     std::vector<int> tables;
     for (const Segment* dqt : byMarker[kDqt]) {
-        for (std::size_t at = 0; at < dqt->payload.size(); at += 65) tables.push_back(dqt->payload[at]);
+        for (std::size_t at = 0; at < dqt->payload.size(); at += 65) {
+            tables.push_back(dqt->payload[at]);
+        }
     }
     EXPECT_EQ(tables, (std::vector<int>{0, 1}));  // 8-bit tables 0 and 1
 
@@ -146,7 +151,9 @@ TEST(SpaceScene, DamagedFilesGiveAnErrorAndNoPixels) {
     damages.push_back({"cut in the headers", headerOnly});
     std::vector<std::uint8_t> garbled = SceneCopy();
     const std::size_t scan = ScanStart(garbled);
-    for (std::size_t i = 0; i < 4000; ++i) garbled[scan + 20000 + i] = static_cast<std::uint8_t>(i * 131 + 7);
+    for (std::size_t i = 0; i < 4000; ++i) {
+        garbled[scan + 20000 + i] = static_cast<std::uint8_t>(i * 131 + 7);
+    }
     damages.push_back({"garbled scan data", garbled});
     std::vector<std::uint8_t> noHeight = SceneCopy();
     for (std::size_t at = 0; at + 1 < noHeight.size(); ++at) {
