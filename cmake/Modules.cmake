@@ -6,9 +6,11 @@ function(opconsole_test name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${sources})
+  set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(test_${name} PRIVATE
-    OPCONSOLE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" OPCONSOLE_BUILD_DIR="${CMAKE_BINARY_DIR}")
+    OPCONSOLE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" OPCONSOLE_BUILD_DIR="${CMAKE_BINARY_DIR}"
+    OPCONSOLE_TEST_DIR="${CMAKE_CURRENT_BINARY_DIR}")
   gtest_discover_tests(test_${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60)
 endfunction()
 
@@ -20,4 +22,17 @@ function(opconsole_add_subfolders)
       add_subdirectory(${entry})
     endif()
   endforeach()
+endfunction()
+
+# One benchmark executable per folder under bench/: every *.cpp in the calling folder, built into
+# build/bench/ as bench_<name>.
+find_package(benchmark REQUIRED)
+function(opconsole_benchmark name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(bench_${name} ${sources})
+  set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  target_link_libraries(bench_${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(bench_${name} PRIVATE
+    OPCONSOLE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" OPCONSOLE_BUILD_DIR="${CMAKE_BINARY_DIR}")
 endfunction()

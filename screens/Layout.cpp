@@ -7,7 +7,7 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
-#include "ui/Picture.h"
+#include "ui/pictures/Picture.h"
 #include "ui/Timer.h"
 
 namespace screens {

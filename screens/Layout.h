@@ -11,7 +11,7 @@
 #include "screens/Palette.h"
 #include "ui/Anchors.h"
 #include "ui/Form.h"
-#include "ui/Text.h"
+#include "ui/text/Text.h"
 
 namespace screens {
 

@@ -4,7 +4,7 @@
 
 #include "screens/Layout.h"
 #include "ui/Application.h"
-#include "ui/FormatDateTime.h"
+#include "ui/locale/FormatDateTime.h"
 
 namespace screens {
 

@@ -11,7 +11,7 @@
 #include "ui/Bitmap.h"
 #include "ui/DirtyRegion.h"
 #include "ui/Form.h"
-#include "ui/LocaleFormats.h"
+#include "ui/locale/LocaleFormats.h"
 #include "ui/Platform.h"
 #include "ui/PointerInput.h"
 #include "ui/Screen.h"

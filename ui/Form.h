@@ -11,7 +11,7 @@
 #include "ui/Compose.h"
 #include "ui/Control.h"
 #include "ui/DirtyRegion.h"
-#include "ui/Text.h"
+#include "ui/text/Text.h"
 
 namespace ui {
 

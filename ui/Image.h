@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "ui/Control.h"
-#include "ui/Picture.h"
+#include "ui/pictures/Picture.h"
 
 namespace ui {
 

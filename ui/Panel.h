@@ -4,7 +4,7 @@
 
 #include "ui/Color.h"
 #include "ui/Control.h"
-#include "ui/Text.h"
+#include "ui/text/Text.h"
 
 namespace ui {
 

@@ -9,7 +9,7 @@
 
 #include "ui/Bitmap.h"
 #include "ui/Geometry.h"
-#include "ui/LocaleFormats.h"
+#include "ui/locale/LocaleFormats.h"
 
 namespace ui {
 

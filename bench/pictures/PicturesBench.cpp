@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "assets/Pictures.h"
-#include "ui/Jpeg.h"
-#include "ui/Picture.h"
+#include "ui/pictures/Jpeg.h"
+#include "ui/pictures/Picture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // What one panel redraw costs in text: a caption of 20 characters in the bar font, glyphs cached.
 #include <benchmark/benchmark.h>
 
-#include "ui/Text.h"
+#include "ui/text/Text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/clock/ClockText.h"
-#include "ui/FormatDateTime.h"
+#include "ui/locale/FormatDateTime.h"
 
 namespace ui {
 namespace {

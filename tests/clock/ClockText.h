@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "ui/FormatDateTime.h"
+#include "ui/locale/FormatDateTime.h"
 
 namespace ui {
 

@@ -3,7 +3,7 @@
 #include <clocale>
 
 #include "tests/clock/ClockText.h"
-#include "ui/PosixLocale.h"
+#include "ui/locale/PosixLocale.h"
 
 namespace ui {
 namespace {

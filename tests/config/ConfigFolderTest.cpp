@@ -8,8 +8,8 @@
 
 namespace {
 
-// The test executable is built at the top of the build folder, like the console.
-std::string BuildFolder() { return std::filesystem::canonical(OPCONSOLE_BUILD_DIR).string() + "/"; }
+// The folder this test executable was built into.
+std::string BuildFolder() { return std::filesystem::canonical(OPCONSOLE_TEST_DIR).string() + "/"; }
 
 TEST(ConfigFolder, IsTheFolderIniBesideTheExecutable) {
     EXPECT_EQ(config::ExecutableFolder(), BuildFolder());

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "assets/Pictures.h"
-#include "ui/Bmp.h"
-#include "ui/Picture.h"
+#include "ui/pictures/Bmp.h"
+#include "ui/pictures/Picture.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "assets/Pictures.h"
-#include "ui/Jpeg.h"
-#include "ui/Picture.h"
+#include "ui/pictures/Jpeg.h"
+#include "ui/pictures/Picture.h"
 
 namespace {
 

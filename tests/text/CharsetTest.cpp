@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TextTestSupport.h"
-#include "ui/Charset.h"
+#include "ui/text/Charset.h"
 
 namespace {
 

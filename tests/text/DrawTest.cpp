@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TextTestSupport.h"
-#include "ui/Text.h"
+#include "ui/text/Text.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "TextTestSupport.h"
-#include "ui/FaceLookup.h"
-#include "ui/Text.h"
+#include "ui/text/FaceLookup.h"
+#include "ui/text/Text.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ui/Bitmap.h"
-#include "ui/Text.h"
+#include "ui/text/Text.h"
 
 namespace text_test {
 

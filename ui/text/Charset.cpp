@@ -1,4 +1,4 @@
-#include "ui/Charset.h"
+#include "ui/text/Charset.h"
 
 #include <iconv.h>
 #include <langinfo.h>

@@ -1,4 +1,4 @@
-#include "ui/FaceLookup.h"
+#include "ui/text/FaceLookup.h"
 
 #include <fontconfig/fontconfig.h>
 #include <strings.h>

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/LocaleFormats.h"
+#include "ui/locale/LocaleFormats.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
-#include "ui/Picture.h"
+#include "ui/pictures/Picture.h"
 
-#include "ui/Bmp.h"
-#include "ui/Jpeg.h"
+#include "ui/pictures/Bmp.h"
+#include "ui/pictures/Jpeg.h"
 
 namespace ui {
 namespace {

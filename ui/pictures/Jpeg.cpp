@@ -1,4 +1,4 @@
-#include "ui/Jpeg.h"
+#include "ui/pictures/Jpeg.h"
 
 #include <csetjmp>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "ui/PosixLocale.h"
+#include "ui/locale/PosixLocale.h"
 
 #include <langinfo.h>
 
@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/StrftimeFormat.h"
+#include "ui/locale/StrftimeFormat.h"
 
 namespace ui {
 

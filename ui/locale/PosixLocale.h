@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "ui/LocaleFormats.h"
+#include "ui/locale/LocaleFormats.h"
 
 namespace ui {
 

@@ -1,8 +1,8 @@
-#include "ui/FormatDateTime.h"
+#include "ui/locale/FormatDateTime.h"
 
 #include <optional>
 
-#include "ui/EraCalendar.h"
+#include "ui/locale/EraCalendar.h"
 
 namespace ui {
 

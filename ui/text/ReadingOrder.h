@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/Text.h"
+#include "ui/text/Text.h"
 
 namespace ui {
 

@@ -3,7 +3,7 @@
 // that the "g" and "e" letters of a date format show.
 #include <string_view>
 
-#include "ui/LocaleFormats.h"
+#include "ui/locale/LocaleFormats.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/EraCalendar.h"
+#include "ui/locale/EraCalendar.h"
 
 #include <array>
 #include <tuple>

@@ -2,7 +2,7 @@
 #include <cstring>
 #include <vector>
 
-#include "ui/Picture.h"
+#include "ui/pictures/Picture.h"
 
 namespace ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/FontFace.h"
+#include "ui/text/FontFace.h"
 
 #include FT_TRUETYPE_TABLES_H
 
@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "ui/FaceLookup.h"
-#include "ui/Text.h"
+#include "ui/text/FaceLookup.h"
+#include "ui/text/Text.h"
 
 namespace ui {
 namespace {

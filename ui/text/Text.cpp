@@ -1,11 +1,11 @@
-#include "ui/Text.h"
+#include "ui/text/Text.h"
 
 #include <cstdint>
 #include <vector>
 
-#include "ui/Charset.h"
-#include "ui/FontFace.h"
-#include "ui/ReadingOrder.h"
+#include "ui/text/Charset.h"
+#include "ui/text/FontFace.h"
+#include "ui/text/ReadingOrder.h"
 
 namespace ui {
 namespace {

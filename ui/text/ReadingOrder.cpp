@@ -1,4 +1,4 @@
-#include "ui/ReadingOrder.h"
+#include "ui/text/ReadingOrder.h"
 
 #include <fribidi.h>
 

@@ -1,4 +1,4 @@
-#include "ui/StrftimeFormat.h"
+#include "ui/locale/StrftimeFormat.h"
 
 #include <optional>
 

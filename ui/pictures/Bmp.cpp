@@ -1,4 +1,4 @@
-#include "ui/Bmp.h"
+#include "ui/pictures/Bmp.h"
 
 #include <climits>
 
