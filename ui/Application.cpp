@@ -69,8 +69,9 @@ void TApplication::Run() {
     }
 }
 
+// A main window that cannot be shown ends the program: the error goes to the caller.
 void TApplication::ShowMainForm() {
-    if (mainForm_) Guarded([&] { mainForm_->Show(); });
+    if (mainForm_) mainForm_->Show();
 }
 
 void TApplication::ProcessMessages() {
