@@ -117,10 +117,10 @@ TEST_F(PageScreen, Panel26AndOtherSectionsChangeNothingOnTheScreen) {
     ShowPage(page + "Panel26=CORNER\nPanel27=MORE\n[2]\nPanel7=OTHER\n[Panel1]\nPanel8=X\n");
     EXPECT_EQ(FormSystem->Panel26->Caption(), "");
     EXPECT_EQ(ShownFields(), (std::vector<std::string>{"Panel6", "Panel13"}));
-    const Rect page = FormSystem->BoundsRect();  // the monitor is at the origin
-    for (int y = page.Top; y < page.Bottom(); ++y)
-        ASSERT_TRUE(std::equal(plain.Row(y) + page.Left, plain.Row(y) + page.Right(),
-                               console.Frame().Row(y) + page.Left))
+    const Rect area = FormSystem->BoundsRect();  // the monitor is at the origin
+    for (int y = area.Top; y < area.Bottom(); ++y)
+        ASSERT_TRUE(std::equal(plain.Row(y) + area.Left, plain.Row(y) + area.Right(),
+                               console.Frame().Row(y) + area.Left))
             << "row " << y << " of the page differs";
 }
 
