@@ -22,10 +22,17 @@ struct Placement {
 // The bars tile the monitor: top and bottom bar as wide as it, the menu between them at the
 // left edge, the page screen in the rest.
 const Placement kPlacements[] = {
-    {"1024x768 at the origin", {0, 0, 1024, 768},
-     {0, 0, 1024, 75}, {0, 693, 1024, 75}, {0, 75, 206, 618}, {206, 75, 818, 618}},
-    {"1280x1024 left of and below the origin", {-1280, 200, 1280, 1024},
-     {-1280, 200, 1280, 75}, {-1280, 1149, 1280, 75}, {-1280, 275, 206, 874},
+    {"1024x768 at the origin",
+     {0, 0, 1024, 768},
+     {0, 0, 1024, 75},
+     {0, 693, 1024, 75},
+     {0, 75, 206, 618},
+     {206, 75, 818, 618}},
+    {"1280x1024 left of and below the origin",
+     {-1280, 200, 1280, 1024},
+     {-1280, 200, 1280, 75},
+     {-1280, 1149, 1280, 75},
+     {-1280, 275, 206, 874},
      {-1074, 275, 1074, 874}},
 };
 
@@ -57,9 +64,12 @@ struct Key {
 
 std::vector<Key> BarKeys() {
     std::vector<Key> keys;
-    for (int n : {1, 2, 3, 5, 6, 7, 8, 9}) keys.push_back({FormTop, "FormTop", "Panel" + std::to_string(n)});
-    for (int n = 1; n <= 12; ++n) keys.push_back({FormLeft, "FormLeft", "Panel" + std::to_string(n)});
-    for (int n = 1; n <= 6; ++n) keys.push_back({FormBottom, "FormBottom", "Panel" + std::to_string(n)});
+    for (int n : {1, 2, 3, 5, 6, 7, 8, 9})
+        keys.push_back({FormTop, "FormTop", "Panel" + std::to_string(n)});
+    for (int n = 1; n <= 12; ++n)
+        keys.push_back({FormLeft, "FormLeft", "Panel" + std::to_string(n)});
+    for (int n = 1; n <= 6; ++n)
+        keys.push_back({FormBottom, "FormBottom", "Panel" + std::to_string(n)});
     return keys;
 }
 
@@ -74,11 +84,11 @@ TEST(BackgroundClick, BarAndMenuTextsGetOneBlankAndTheTitleNone) {
 
     EXPECT_EQ(FormTop->Label1->Caption(), "Over view");
     const std::vector<std::pair<ui::TPanel*, std::string>> expected = {
-        {FormTop->Panel1, "MAIN "},          {FormTop->Panel3, " "},
-        {FormTop->Panel7, "Panel7 "},        {FormLeft->Panel2, "Power Grid "},
-        {FormLeft->Panel4, " "},             {FormLeft->Panel5, "  Deck  7  "},
-        {FormLeft->Panel11, "Panel11 "},     {FormLeft->Panel12, "Panel12 "},
-        {FormBottom->Panel2, "BACK "},       {FormBottom->Panel4, "EXIT "},
+        {FormTop->Panel1, "MAIN "},      {FormTop->Panel3, " "},
+        {FormTop->Panel7, "Panel7 "},    {FormLeft->Panel2, "Power Grid "},
+        {FormLeft->Panel4, " "},         {FormLeft->Panel5, "  Deck  7  "},
+        {FormLeft->Panel11, "Panel11 "}, {FormLeft->Panel12, "Panel12 "},
+        {FormBottom->Panel2, "BACK "},   {FormBottom->Panel4, "EXIT "},
         {FormBottom->Panel6, "Panel6 "},
     };
     for (const auto& [panel, caption] : expected)
@@ -143,9 +153,10 @@ TEST(BackgroundClick, ThePictureFollowsAResizedScreenAndTheBarsStay) {
     ConfigFolder folder;
     Console console;
     ClickBackground(console);
-    const std::vector<std::pair<ui::TForm*, Rect>> bars = {
-        {FormTop, FormTop->BoundsRect()},   {FormBottom, FormBottom->BoundsRect()},
-        {FormLeft, FormLeft->BoundsRect()}, {FormSystem, FormSystem->BoundsRect()}};
+    const std::vector<std::pair<ui::TForm*, Rect>> bars = {{FormTop, FormTop->BoundsRect()},
+                                                           {FormBottom, FormBottom->BoundsRect()},
+                                                           {FormLeft, FormLeft->BoundsRect()},
+                                                           {FormSystem, FormSystem->BoundsRect()}};
 
     console.Platform().SetMonitors({{0, 0, 1280, 1024}});
     FormBack->SetBounds({0, 0, 1280, 1024});

@@ -37,11 +37,17 @@ TEST(BadInput, OddPageFilesGiveAPageOfWhatCouldBeRead) {
     for (int n = 0; n < 150'000; ++n) manyLines += "Key" + std::to_string(n) + "=some value\n";
     const OddPage pages[] = {
         {"empty", "", {}, ""},
-        {"a value of 3 MB", "[1]\nPanel6=FIRST\nPanel7=" + longValue + "\nPanel8=LAST\n",
-         {"Panel6", "Panel7", "Panel8"}, std::string(2047, 'x')},
+        {"a value of 3 MB",
+         "[1]\nPanel6=FIRST\nPanel7=" + longValue + "\nPanel8=LAST\n",
+         {"Panel6", "Panel7", "Panel8"},
+         std::string(2047, 'x')},
         {"3 MB of other keys first", manyLines + "[1]\nPanel7=END\n", {"Panel7"}, "END"},
-        {"a binary file", "\x7f" "ELF" + RandomBytes(65536, 7) + "\n[1]\nPanel7=AFTER\n",
-         {"Panel7"}, "AFTER"},
+        {"a binary file",
+         "\x7f"
+         "ELF" +
+             RandomBytes(65536, 7) + "\n[1]\nPanel7=AFTER\n",
+         {"Panel7"},
+         "AFTER"},
     };
     for (const OddPage& page : pages) {
         SCOPED_TRACE(page.What);
@@ -131,12 +137,17 @@ TEST(BadInput, FastClicksInAnyOrderLeaveTheConsoleInOneOfItsStates) {
 
     auto target = [&]() -> Point {
         switch (random() % 6) {
-        case 0:
-        case 1: return SomewhereIn(*MenuEntries()[random() % 11], random);
-        case 2: return SomewhereIn(*FormLeft->Panel12, random);
-        case 3: return SomewhereIn(*FormBottom->Panel2, random);
-        case 4: return OpenBackground();
-        default: return DesktopPoint(*FormLeft->Panel1, {90, 37});  // between two entries
+            case 0:
+            case 1:
+                return SomewhereIn(*MenuEntries()[random() % 11], random);
+            case 2:
+                return SomewhereIn(*FormLeft->Panel12, random);
+            case 3:
+                return SomewhereIn(*FormBottom->Panel2, random);
+            case 4:
+                return OpenBackground();
+            default:
+                return DesktopPoint(*FormLeft->Panel1, {90, 37});  // between two entries
         }
     };
     for (int step = 0; step < 400; ++step) {

@@ -21,8 +21,12 @@ protected:
         ClickBackground(console);
     }
 
-    bool BarsShown() const { return FormTop->Visible() && FormBottom->Visible() && FormLeft->Visible(); }
-    bool BarsHidden() const { return !FormTop->Visible() && !FormBottom->Visible() && !FormLeft->Visible(); }
+    bool BarsShown() const {
+        return FormTop->Visible() && FormBottom->Visible() && FormLeft->Visible();
+    }
+    bool BarsHidden() const {
+        return !FormTop->Visible() && !FormBottom->Visible() && !FormLeft->Visible();
+    }
     bool FrameIsThePictureAlone() const {
         const ui::Bitmap& frame = console.Frame();
         return std::equal(picture.Data(), picture.Data() + picture.Width() * picture.Height(),
@@ -108,13 +112,15 @@ TEST_F(BottomBar, ClicksOnSeeThroughPartsReachTheBackground) {
     for (const Place& place : places) {
         SCOPED_TRACE(place.What);
         std::string title = "Title" + std::to_string(++round);
-        folder.Write("default.ini", "[FormTop]\nPanel4=" + title + "\n[FormLeft]\nPanel2=Power Grid\n");
+        folder.Write("default.ini",
+                     "[FormTop]\nPanel4=" + title + "\n[FormLeft]\nPanel2=Power Grid\n");
         EXPECT_EQ(console.Frame().At(place.At.X, place.At.Y) == picture.At(place.At.X, place.At.Y),
                   place.SeeThrough);
 
         ClickAfterPause(console, place.At);
         EXPECT_EQ(FormTop->Label1->Caption() == title, place.SeeThrough);
-        ExpectMenuState(FormLeft->Panel2, FormTop->Label1->Caption(), PagePath(folder, "PowerGrid.ini"));
+        ExpectMenuState(FormLeft->Panel2, FormTop->Label1->Caption(),
+                        PagePath(folder, "PowerGrid.ini"));
         EXPECT_TRUE(BarsShown());
     }
 }

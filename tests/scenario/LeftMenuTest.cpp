@@ -49,8 +49,8 @@ TEST_F(LeftMenu, AnEntryOfTwoWordsIsHighlightedAndItsPageShown) {
     // The left end of an entry carries no text: only its fill shows there.
     for (ui::TPanel* entry : {FormLeft->Panel1, FormLeft->Panel2}) {
         Point p = DesktopPoint(*entry, {2, 2});
-        EXPECT_EQ(console.Frame().At(p.X, p.Y),
-                  Over(background.At(p.X, p.Y), entry->Color())) << entry->Name();
+        EXPECT_EQ(console.Frame().At(p.X, p.Y), Over(background.At(p.X, p.Y), entry->Color()))
+            << entry->Name();
     }
 }
 
@@ -74,7 +74,8 @@ TEST_F(LeftMenu, EachEntryOpensItsTextWithoutSpaces) {
         SCOPED_TRACE(entry->Name() + " \"" + entry->Caption() + "\"");
         ClickOn(console, *entry);
         ExpectMenuState(entry, s.Title, Page(s.PageFile));
-        int titleWidth = ui::MeasureCaption(FormTop->Label1->Font(), *s.Title ? s.Title : " ").Width;
+        int titleWidth =
+            ui::MeasureCaption(FormTop->Label1->Font(), *s.Title ? s.Title : " ").Width;
         EXPECT_EQ(FormTop->Label1->Width(), titleWidth);
         EXPECT_EQ(FormTop->Panel3->Left() + FormTop->Panel3->Width(), FormTop->Label1->Left() - 5);
     }
@@ -173,7 +174,8 @@ TEST_F(LeftMenu, AClickBetweenEntriesReachesTheBackground) {
     for (Point gap : gaps) {
         SCOPED_TRACE(round);
         std::string title = "Again" + std::to_string(++round);
-        folder.Write("default.ini", "[FormTop]\nPanel4=" + title + "\n[FormLeft]\nPanel2=Power Grid\n");
+        folder.Write("default.ini",
+                     "[FormTop]\nPanel4=" + title + "\n[FormLeft]\nPanel2=Power Grid\n");
         ASSERT_EQ(console.Application().FormAt(gap), FormBack);
         ClickAfterPause(console, gap);
         ExpectMenuState(FormLeft->Panel2, title, Page("PowerGrid.ini"));

@@ -127,8 +127,8 @@ TEST_F(PageScreen, Panel26AndOtherSectionsChangeNothingOnTheScreen) {
 // The page bar's lower edge lies on the marker's lower screen row on any monitor; the five
 // segments stand on one line and the corner piece sits on the bar.
 TEST(PageScreenPlacement, TheBarIsLevelWithTheMarkerOnEveryMonitor) {
-    const Rect monitors[] = {{0, 0, 1024, 768}, {0, 0, 1920, 1080}, {-1280, 200, 1280, 1024},
-                             {0, 0, 800, 600}};
+    const Rect monitors[] = {
+        {0, 0, 1024, 768}, {0, 0, 1920, 1080}, {-1280, 200, 1280, 1024}, {0, 0, 800, 600}};
     for (const Rect& monitor : monitors) {
         SCOPED_TRACE(::testing::Message() << monitor.Width << "x" << monitor.Height << " at "
                                           << monitor.Left << "," << monitor.Top);

@@ -19,8 +19,8 @@ std::optional<std::string> CaptionOfWidth(const ui::TFont& font, int width) {
     for (int wide = 0; wide <= 8; ++wide)
         for (int middle = 0; middle <= 12; ++middle)
             for (int narrow = 0; narrow <= 25; ++narrow) {
-                std::string text = std::string(wide, 'M') + std::string(middle, 'e') +
-                                   std::string(narrow, 'i');
+                std::string text =
+                    std::string(wide, 'M') + std::string(middle, 'e') + std::string(narrow, 'i');
                 if (!text.empty() && ui::MeasureCaption(font, text).Width == width) return text;
             }
     return std::nullopt;
@@ -108,12 +108,16 @@ TEST(TopBar, TheLampIsPeachAfterOddAndYellowAfterEvenTicksOnTheScreenToo) {
 }
 
 ui::LocaleFormats TwentyFourHours() {
-    return {.LeadingZeroHours = true, .TwentyFourHour = true, .ShortDatePattern = "dd.MM.yyyy",
+    return {.LeadingZeroHours = true,
+            .TwentyFourHour = true,
+            .ShortDatePattern = "dd.MM.yyyy",
             .DateSeparator = "."};
 }
 
 ui::LocaleFormats TwelveHours(bool markerInFront) {
-    return {.MarkerInFront = markerInFront, .ShortDatePattern = "M/d/yyyy", .AmText = "AM",
+    return {.MarkerInFront = markerInFront,
+            .ShortDatePattern = "M/d/yyyy",
+            .AmText = "AM",
             .PmText = "PM"};
 }
 
