@@ -52,11 +52,13 @@ private:
 };
 
 // Hands the finished lines at the front of `text` to the finder and drops them. CR, LF and
-// CR LF all end a line; the empty line seen between CR and LF changes nothing.
-bool FeedFinishedLines(std::string& text, KeyFinder& finder) {
+// CR LF all end a line; the empty line seen between CR and LF changes nothing. The first
+// `searched` characters are known to hold no line end, so a very long line is searched once,
+// not again with every piece of it that arrives.
+bool FeedFinishedLines(std::string& text, std::size_t searched, KeyFinder& finder) {
     std::string_view view = text;
     std::size_t start = 0;
-    for (auto end = view.find_first_of("\r\n"); end != std::string_view::npos;
+    for (auto end = view.find_first_of("\r\n", searched); end != std::string_view::npos;
          end = view.find_first_of("\r\n", start)) {
         if (!finder.Feed(view.substr(start, end - start))) return false;
         start = end + 1;
@@ -73,12 +75,15 @@ std::optional<std::string> FindValue(const std::string& fileName, std::string_vi
     IniTextDecoder decoder;
     std::string text;
     auto buffer = std::make_unique_for_overwrite<char[]>(kChunkSize);
-    for (auto bytes = file.Read({buffer.get(), kChunkSize}); !bytes.empty(); bytes = file.Read({buffer.get(), kChunkSize})) {
+    for (auto bytes = file.Read({buffer.get(), kChunkSize}); !bytes.empty();
+         bytes = file.Read({buffer.get(), kChunkSize})) {
+        std::size_t searched = text.size();
         decoder.Decode(bytes, text);
-        if (!FeedFinishedLines(text, finder)) return finder.Value();
+        if (!FeedFinishedLines(text, searched, finder)) return finder.Value();
     }
+    std::size_t searched = text.size();
     decoder.Finish(text);
-    if (FeedFinishedLines(text, finder)) finder.Feed(text);  // the last line needs no line end
+    if (FeedFinishedLines(text, searched, finder)) finder.Feed(text);  // the last line needs no line end
     return finder.Value();
 }
 
