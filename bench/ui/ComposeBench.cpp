@@ -1,7 +1,8 @@
 // What redrawing the console costs on a 1920 x 1080 screen with the whole frame shown (the picture,
 // the three bars and a page): the full frame, the clock's rectangle, one panel and the top bar.
 // The frame and the clock are each set beside one memcpy of as many bytes, timed in the same run
-// (counters "memcpy_us" and "x_memcpy"): composing the full frame should stay within 4 of them.
+// (the median of many; counters "memcpy_us" and "x_memcpy"): composing the full frame should stay
+// within 4 of them.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -52,20 +53,21 @@ private:
     scenario::Console console_{{.Monitors = {{0, 0, kScreenWidth, kScreenHeight}}}};
 };
 
-// The time of one memcpy of `bytes`, the best of many, in microseconds.
+// The time of one memcpy of `bytes`, the median of many, in microseconds.
 double MemcpyMicroseconds(std::size_t bytes) {
     std::vector<char> from(bytes, 1);
     std::vector<char> to(bytes);
-    const int rounds = static_cast<int>(std::clamp<std::size_t>((64u << 20) / bytes, 20, 20000));
-    double best = 1e300;
-    for (int n = 0; n < rounds; ++n) {
+    const std::size_t rounds = std::clamp<std::size_t>((256u << 20) / bytes, 21, 20001);
+    std::vector<double> times;
+    for (std::size_t n = 0; n < rounds; ++n) {
         auto start = SteadyClock::now();
         std::memcpy(to.data(), from.data(), bytes);
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
-        best = std::min(best, std::chrono::duration<double, std::micro>(SteadyClock::now() - start).count());
+        times.push_back(std::chrono::duration<double, std::micro>(SteadyClock::now() - start).count());
     }
-    return best;
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    return times[times.size() / 2];
 }
 
 // Runs `redraw` as the benchmark's loop and sets its time beside a memcpy of `bytes`.
