@@ -207,17 +207,29 @@ void TApplication::RepaintForms() {
             InvalidateSurface(area.Offset(form->Left(), form->Top()));
 }
 
+Rect TApplication::SurfaceRect(const TForm& form) const {
+    Point origin = SurfaceOrigin();
+    return form.Buffer().Bounds().Offset(form.Left() - origin.X, form.Top() - origin.Y);
+}
+
+// Composing starts from black, unless the lowest window is opaque and covers the area anyway.
+bool TApplication::LowestWindowCovers(const Rect& area) const {
+    if (stack_.empty()) return false;
+    LayerStyle style = stack_.front()->Style();
+    return !style.Keyed && !style.Blended && Intersect(area, SurfaceRect(*stack_.front())) == area;
+}
+
 void TApplication::Flush() {
     RepaintForms();
     if (surfaceInvalidated_.Empty()) return;
     std::vector<Rect> areas = surfaceInvalidated_.Take();
-    Point origin = SurfaceOrigin();
     for (const Rect& area : areas) {
-        frame_.Fill(area, 0);
+        if (!LowestWindowCovers(area)) frame_.Fill(area, 0);
         for (TForm* form : stack_) {
-            Point at{form->Left() - origin.X, form->Top() - origin.Y};
-            Rect part = Intersect(area, form->Buffer().Bounds().Offset(at.X, at.Y));
-            if (!part.Empty()) ComposeLayer(frame_, part, form->Buffer(), at, form->Style());
+            Rect layer = SurfaceRect(*form);
+            Rect part = Intersect(area, layer);
+            if (!part.Empty())
+                ComposeLayer(frame_, part, form->Buffer(), {layer.Left, layer.Top}, form->Style());
         }
     }
     if (mainForm_ && mainForm_->Visible()) platform_.Present(frame_, areas);

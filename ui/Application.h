@@ -83,6 +83,9 @@ private:
     void InvalidateSurface(const Rect& desktopArea);
     void ResizeSurface();
     Point SurfaceOrigin() const;
+    // Where a window's buffer lies on the surface.
+    Rect SurfaceRect(const TForm& form) const;
+    bool LowestWindowCovers(const Rect& area) const;
 
     Platform& platform_;
     TScreen screen_;

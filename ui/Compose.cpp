@@ -6,23 +6,27 @@ namespace ui {
 
 namespace {
 
-// BlendPixel for a run of pixels, red and blue in one multiply (each keeps 16 bits of the word,
-// enough for 255 x 255 + 127) and x / 255 taken as (x + 1 + x / 256) / 256, exact below 65535.
-// Without branches the compiler blends several pixels at once; left-out pixels keep what lies
-// beneath.
+// BlendPixel for a run of pixels, one byte (channel) at a time in 16-bit arithmetic, which the
+// vectoriser turns into eight or sixteen channels an instruction: (x + 127) / 255 is taken as
+// (x + 128 + (x + 128) / 256) / 256, exact for every x below 65280. Left-out pixels then get
+// back what lay beneath.
 void BlendRun(Pixel* out, const Pixel* in, int count, const LayerStyle& style) {
-    const bool keyed = style.Keyed;
-    const Pixel key = style.Key;
-    const std::uint32_t alpha = style.Alpha;
-    const std::uint32_t rest = 255 - alpha;
-    for (int i = 0; i < count; ++i) {
-        const Pixel own = in[i];
-        const Pixel beneath = out[i];
-        std::uint32_t redBlue = (own & 0xFF00FF) * alpha + (beneath & 0xFF00FF) * rest + 0x7F007F;
-        std::uint32_t green = (own & 0xFF00) * alpha + (beneath & 0xFF00) * rest + 0x7F00;
-        redBlue = (redBlue + 0x10001 + (redBlue >> 8 & 0xFF00FF)) >> 8 & 0xFF00FF;
-        green = (green + 0x100 + (green >> 8 & 0xFFFF00)) >> 8 & 0xFF00;
-        out[i] = keyed && own == key ? beneath : (redBlue | green);
+    constexpr int kMost = 16;
+    const std::uint16_t alpha = style.Alpha;
+    const std::uint16_t rest = 255 - alpha;
+    for (int start = 0; start < count; start += kMost) {
+        const int n = std::min(kMost, count - start);
+        Pixel beneath[kMost];
+        std::copy(out + start, out + start + n, beneath);
+        auto* o = reinterpret_cast<std::uint8_t*>(out + start);
+        const auto* own = reinterpret_cast<const std::uint8_t*>(in + start);
+        for (int b = 0; b < n * 4; ++b) {
+            std::uint16_t x = own[b] * alpha + o[b] * rest + 128;
+            o[b] = static_cast<std::uint8_t>((x + (x >> 8)) >> 8);
+        }
+        if (style.Keyed)
+            for (int i = 0; i < n; ++i)
+                out[start + i] = in[start + i] == style.Key ? beneath[i] : out[start + i];
     }
 }
 
