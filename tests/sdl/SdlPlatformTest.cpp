@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <future>
 #include <thread>
 
 #include "VirtualDisplay.h"
@@ -204,6 +205,17 @@ TEST_F(SdlPlatformTest, WaitEndsAtTheDeadlineWhenNothingHappens) {
 
     EXPECT_EQ(platform->WaitEvent(300ms), std::nullopt);
     EXPECT_GE(platform->Now() - start, 300ms);
+}
+
+TEST_F(SdlPlatformTest, ErrorBoxShowsOverTheWindowUntilDismissed) {
+    ShowFilled({0, 0, 1024, 768}, kGrey);
+    auto closing = std::async(std::launch::async,
+                              [this] { return display.CloseWindowTitled("Console error"); });
+
+    platform->ShowError("Console error", "Something went wrong.");
+    const VirtualDisplay::ClosedWindow box = closing.get();
+    EXPECT_TRUE(box.Came);
+    EXPECT_TRUE(box.HasOwner);
 }
 
 class SignalTest : public SdlPlatformTest, public ::testing::WithParamInterface<int> {};

@@ -8,8 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -18,6 +20,31 @@ namespace {
 
 // Xvfb writes its display number to this descriptor once it accepts connections.
 constexpr int kDisplayNumberFd = 3;
+
+std::string TitleOf(Display* connection, Window window) {
+    Atom type;
+    int format;
+    unsigned long length, left;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(connection, window, XInternAtom(connection, "_NET_WM_NAME", False), 0,
+                       1024, False, XInternAtom(connection, "UTF8_STRING", False), &type,
+                       &format, &length, &left, &data);
+    std::string title = data ? std::string(reinterpret_cast<char*>(data), length) : "";
+    if (data) XFree(data);
+    return title;
+}
+
+// The top-level window titled `title`, or None.
+Window FindTitled(Display* connection, const std::string& title) {
+    Window root, parent, found = None;
+    Window* children = nullptr;
+    unsigned count = 0;
+    XQueryTree(connection, DefaultRootWindow(connection), &root, &parent, &children, &count);
+    for (unsigned index = 0; index < count && found == None; ++index)
+        if (TitleOf(connection, children[index]) == title) found = children[index];
+    if (children) XFree(children);
+    return found;
+}
 
 std::string ReadLine(int fd) {
     std::string line;
@@ -50,10 +77,10 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
     close(pipeFds[0]);
     if (number.empty()) throw std::runtime_error("Xvfb did not start");
 
-    const std::string name = ":" + number;
-    setenv("DISPLAY", name.c_str(), 1);
-    connection_ = XOpenDisplay(name.c_str());
-    if (!connection_) throw std::runtime_error("cannot connect to Xvfb at " + name);
+    name_ = ":" + number;
+    setenv("DISPLAY", name_.c_str(), 1);
+    connection_ = XOpenDisplay(name_.c_str());
+    if (!connection_) throw std::runtime_error("cannot connect to Xvfb at " + name_);
 }
 
 VirtualDisplay::~VirtualDisplay() {
@@ -93,6 +120,33 @@ void VirtualDisplay::CoverAndUncover(const ui::Rect& area) const {
     XSync(connection_, False);
 }
 
+VirtualDisplay::ClosedWindow VirtualDisplay::CloseWindowTitled(const std::string& title) const {
+    // A connection of its own: the caller may be blocked in the window on another thread.
+    Display* connection = XOpenDisplay(name_.c_str());
+    if (!connection) return {};
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    Window dialog = None;
+    while ((dialog = FindTitled(connection, title)) == None &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ClosedWindow closed;
+    if (dialog != None) {
+        Window owner = None;
+        closed.Came = true;
+        closed.HasOwner = XGetTransientForHint(connection, dialog, &owner) && owner != None;
+        XEvent close{};
+        close.xclient.type = ClientMessage;
+        close.xclient.window = dialog;
+        close.xclient.message_type = XInternAtom(connection, "WM_PROTOCOLS", False);
+        close.xclient.format = 32;
+        close.xclient.data.l[0] = static_cast<long>(XInternAtom(connection, "WM_DELETE_WINDOW", False));
+        close.xclient.data.l[1] = CurrentTime;
+        XSendEvent(connection, dialog, False, NoEventMask, &close);
+    }
+    XCloseDisplay(connection);
+    return closed;
+}
+
 bool VirtualDisplay::Xdotool(const std::string& arguments) const {
-    return std::system(("xdotool " + arguments).c_str()) == 0;
+    return std::system(("timeout 20 xdotool " + arguments).c_str()) == 0;
 }

@@ -20,10 +20,18 @@ public:
     ui::Bitmap Screenshot() const;
     // Covers the rectangle with a white window of another client, then takes it away again.
     void CoverAndUncover(const ui::Rect& area) const;
-    // Runs xdotool with the arguments against this display; false when it fails.
+    struct ClosedWindow {
+        bool Came = false;      // a window with the title appeared within 20 s
+        bool HasOwner = false;  // it was a dialog of another window
+    };
+    // Waits for a top-level window titled `title` and asks it to close, as a window manager's
+    // close button does.
+    ClosedWindow CloseWindowTitled(const std::string& title) const;
+    // Runs xdotool with the arguments against this display; false when it fails or takes over 20 s.
     bool Xdotool(const std::string& arguments) const;
 
 private:
+    std::string name_;
     pid_t server_ = -1;
     _XDisplay* connection_ = nullptr;
 };
