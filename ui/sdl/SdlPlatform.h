@@ -14,7 +14,7 @@ namespace ui {
 class SdlPlatform : public Platform {
 public:
     // Starts SDL's video, timer and event subsystems. Without a display it returns nothing and
-    // puts a one-line reason into `error`.
+    // puts a one-line reason into `error`, for the caller to print after the program's name.
     static std::unique_ptr<SdlPlatform> Open(std::string& error);
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
