@@ -1,0 +1,132 @@
+# Shared steps of the end-to-end tests, to be sourced: a virtual X server of a chosen size, the
+# program under test in the background, screenshots, pixels, clicks and signals. Every step
+# waits for a condition with a time limit, never for a fixed time. Xvfb and the program are
+# ended when the test script exits, however it exits.
+
+set -euo pipefail
+
+# What the root window shows where no window covers it: a colour that no screen of the program
+# uses, so that a screenshot tells covered from uncovered pixels.
+readonly E2E_ROOT_COLOUR=FF00FF
+
+E2E_WORK=$(mktemp -d)
+XVFB_PID=""
+PROGRAM_PID=""
+PROGRAM_WINDOW=""
+
+e2e_cleanup() {
+  local status=$?
+  if [[ -n $PROGRAM_PID ]]; then kill -KILL "$PROGRAM_PID" 2>/dev/null || true; fi
+  if [[ -n $XVFB_PID ]]; then
+    kill -TERM "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+  fi
+  rm -rf "$E2E_WORK"
+  exit "$status"
+}
+trap e2e_cleanup EXIT
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# e2e_expect WHAT EXPECTED ACTUAL
+e2e_expect() {
+  [[ $2 == "$3" ]] || e2e_fail "$1: expected '$2', got '$3'"
+  echo "ok: $1 is '$3'"
+}
+
+# e2e_start_xvfb WIDTHxHEIGHT: a server on a free display number; DISPLAY is exported once it
+# accepts connections (Xvfb reports its number through -displayfd only then).
+e2e_start_xvfb() {
+  local number fifo="$E2E_WORK/display"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$fifo" 2>"$E2E_WORK/xvfb.log" &
+  XVFB_PID=$!
+  read -r -t 20 number <"$fifo" || e2e_fail "Xvfb did not start: $(cat "$E2E_WORK/xvfb.log")"
+  export DISPLAY=":$number"
+  xsetroot -solid "#$E2E_ROOT_COLOUR"
+}
+
+# e2e_start_program COMMAND...: runs it in the background, its output kept for e2e_stderr.
+# Job control gives it the default signal handling; a script's background command would
+# otherwise ignore SIGINT.
+e2e_start_program() {
+  set -m
+  "$@" >"$E2E_WORK/stdout" 2>"$E2E_WORK/stderr" &
+  PROGRAM_PID=$!
+  set +m
+}
+
+e2e_stderr() { cat "$E2E_WORK/stderr"; }
+
+# Waits until the program has mapped a window and keeps its id in PROGRAM_WINDOW.
+e2e_wait_window() {
+  PROGRAM_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --pid "$PROGRAM_PID" |
+    head -n 1) || e2e_fail "no window of the program appeared; stderr: $(e2e_stderr)"
+}
+
+e2e_visible_window_count() {
+  xdotool search --onlyvisible --pid "$PROGRAM_PID" | wc -l
+}
+
+# Prints "LEFT,TOP WIDTHxHEIGHT" of PROGRAM_WINDOW in desktop coordinates.
+e2e_window_geometry() {
+  local X Y WIDTH HEIGHT
+  eval "$(xdotool getwindowgeometry --shell "$PROGRAM_WINDOW" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+  echo "$X,$Y ${WIDTH}x$HEIGHT"
+}
+
+# e2e_screenshot FILE: the whole screen as PNG.
+e2e_screenshot() {
+  xwd -root -silent | convert xwd:- png:"$1"
+}
+
+# e2e_pixel FILE X Y: the pixel's colour as RRGGBB.
+e2e_pixel() {
+  convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6
+}
+
+# e2e_uncovered_pixels FILE: how many pixels show the root window.
+e2e_uncovered_pixels() {
+  convert "$1" -alpha off -fill black +opaque "#$E2E_ROOT_COLOUR" -fill white \
+    -opaque "#$E2E_ROOT_COLOUR" -format "%[fx:round(mean*w*h)]" info:
+}
+
+# e2e_wait_covered FILE: waits until the program's frame covers the whole screen; FILE keeps
+# the last screenshot.
+e2e_wait_covered() {
+  local deadline=$((SECONDS + 20))
+  until e2e_screenshot "$1" && [[ $(e2e_uncovered_pixels "$1") == 0 ]]; do
+    ((SECONDS < deadline)) || e2e_fail "the screen was not covered; stderr: $(e2e_stderr)"
+    sleep 0.1
+  done
+}
+
+# e2e_click X Y: a left click at desktop coordinates.
+e2e_click() {
+  xdotool mousemove "$1" "$2" click 1
+}
+
+# e2e_running PID: whether the process lives; an ended child stays a zombie until it is waited for.
+e2e_running() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  stat=${stat##*) }
+  [[ ${stat:0:1} != Z ]]
+}
+
+# e2e_stop_program SIGNAL: sends it and, once the program has ended, sets PROGRAM_STATUS to its
+# exit code.
+e2e_stop_program() {
+  local deadline=$((SECONDS + 20))
+  kill -"$1" "$PROGRAM_PID"
+  while e2e_running "$PROGRAM_PID"; do
+    ((SECONDS < deadline)) || e2e_fail "the program did not end after SIG$1"
+    sleep 0.05
+  done
+  PROGRAM_STATUS=0
+  wait "$PROGRAM_PID" || PROGRAM_STATUS=$?
+  PROGRAM_PID=""
+}

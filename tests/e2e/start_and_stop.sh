@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The program covers the whole monitor with one window, and SIGTERM or SIGINT ends it in order
+# with exit code 0. Without a display it says why in one line and fails without crashing.
+# Usage: start_and_stop.sh BUILD_DIR
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+program="$1/opconsole"
+[[ -x $program ]] || e2e_fail "$program is not built"
+
+e2e_start_xvfb 1280x1024
+
+for signal in TERM INT; do
+  e2e_start_program "$program"
+  e2e_wait_window
+  e2e_wait_covered "$E2E_WORK/screen.png"
+  e2e_expect "window geometry" "0,0 1280x1024" "$(e2e_window_geometry)"
+  e2e_expect "visible windows" 1 "$(e2e_visible_window_count)"
+  e2e_stop_program "$signal"
+  e2e_expect "exit code after SIG$signal" 0 "$PROGRAM_STATUS"
+done
+
+# A login session always has its runtime folder; without one the Wayland client library, which
+# SDL tries after X11, prints a line of its own.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$E2E_WORK" "$program" >"$E2E_WORK/stdout" 2>"$E2E_WORK/stderr" || status=$?
+((status != 0 && status < 128)) || e2e_fail "without a display: exit code $status"
+e2e_expect "lines on stderr without a display" 1 "$(wc -l <"$E2E_WORK/stderr")"
+e2e_expect "stdout without a display" "" "$(cat "$E2E_WORK/stdout")"
+echo "ok: without a display: exit code $status, '$(cat "$E2E_WORK/stderr")'"

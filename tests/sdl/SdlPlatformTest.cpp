@@ -1,0 +1,258 @@
+// The SDL backend on a real (virtual) X server: what reaches the screen, where the window lies,
+// and which events the toolkit gets for the pointer, the window manager and signals.
+#include "ui/sdl/SdlPlatform.h"
+
+#include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <future>
+#include <thread>
+
+#include "VirtualDisplay.h"
+
+namespace ui {
+namespace {
+
+using namespace std::chrono_literals;
+using Type = Event::Type;
+
+constexpr Pixel kGrey = 0x808080;
+constexpr Pixel kGreen = 0x00C000;
+constexpr Pixel kPink = 0xFF80C0;
+
+// A window away from where Xvfb puts the pointer (the middle of the screen), so that no event
+// arrives before the test makes one.
+constexpr Rect kCornerArea{100, 50, 320, 240};
+
+class SdlPlatformTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        platform = SdlPlatform::Open(error);
+        ASSERT_TRUE(platform) << error;
+    }
+
+    // Shows the window over `area` with a frame of one colour and lets the window settle.
+    Bitmap ShowFilled(const Rect& area, Pixel fill) {
+        Bitmap frame(area.Width, area.Height, fill);
+        platform->ShowWindow(area);
+        const Rect all = frame.Bounds();
+        platform->Present(frame, {&all, 1});
+        Drain();
+        return frame;
+    }
+
+    // Handles what the window system has to say until it has been quiet for a moment.
+    void Drain() {
+        while (platform->WaitEvent(100ms)) {
+        }
+    }
+
+    // The events up to and including the first of kind `last`; stops early when nothing comes.
+    std::vector<Event> EventsUntil(Type last) {
+        std::vector<Event> events;
+        while (auto event = platform->WaitEvent(5s)) {
+            events.push_back(*event);
+            if (event->Kind == last) break;
+        }
+        return events;
+    }
+
+    std::vector<Event> Presses(const std::vector<Event>& events) {
+        std::vector<Event> presses;
+        for (const Event& event : events)
+            if (event.Kind == Type::PointerDown) presses.push_back(event);
+        return presses;
+    }
+
+    VirtualDisplay display{1024, 768};
+    std::unique_ptr<SdlPlatform> platform;
+};
+
+TEST_F(SdlPlatformTest, MonitorsAreTheScreensFullRectangles) {
+    EXPECT_EQ(platform->Monitors(), (std::vector<Rect>{{0, 0, 1024, 768}}));
+}
+
+TEST_F(SdlPlatformTest, PresentedFrameCoversTheMonitor) {
+    Bitmap frame(1024, 768, kGrey);
+    frame.Fill({0, 0, 1, 1}, kPink);
+    frame.Fill({1023, 767, 1, 1}, kGreen);
+    frame.Fill({512, 0, 512, 384}, 0x123456);
+    platform->ShowWindow({0, 0, 1024, 768});
+    const Rect all = frame.Bounds();
+    platform->Present(frame, {&all, 1});
+    Drain();
+
+    const Bitmap screen = display.Screenshot();
+    for (auto [x, y] : {std::pair{0, 0}, {1023, 767}, {511, 383}, {512, 383}, {700, 100}})
+        EXPECT_EQ(screen.At(x, y), frame.At(x, y)) << "at " << x << "," << y;
+}
+
+TEST_F(SdlPlatformTest, PresentCopiesOnlyTheGivenRectangles) {
+    Bitmap frame = ShowFilled({0, 0, 1024, 768}, kGrey);
+    frame.Fill(frame.Bounds(), kGreen);
+    const Rect areas[] = {{10, 20, 30, 40}, {500, 600, 5, 5}};
+    platform->Present(frame, areas);
+    Drain();
+
+    const Bitmap screen = display.Screenshot();
+    EXPECT_EQ(screen.At(10, 20), kGreen);
+    EXPECT_EQ(screen.At(39, 59), kGreen);
+    EXPECT_EQ(screen.At(504, 604), kGreen);
+    EXPECT_EQ(screen.At(40, 20), kGrey);
+    EXPECT_EQ(screen.At(10, 60), kGrey);
+    EXPECT_EQ(screen.At(505, 600), kGrey);
+}
+
+TEST_F(SdlPlatformTest, WindowLiesExactlyOnTheGivenArea) {
+    ShowFilled(kCornerArea, kPink);
+
+    const Bitmap screen = display.Screenshot();
+    EXPECT_EQ(screen.At(kCornerArea.Left, kCornerArea.Top), kPink);
+    EXPECT_EQ(screen.At(kCornerArea.Right() - 1, kCornerArea.Bottom() - 1), kPink);
+    EXPECT_NE(screen.At(kCornerArea.Left - 1, kCornerArea.Top), kPink);
+    EXPECT_NE(screen.At(kCornerArea.Left, kCornerArea.Top - 1), kPink);
+    EXPECT_NE(screen.At(kCornerArea.Right(), kCornerArea.Bottom() - 1), kPink);
+    EXPECT_NE(screen.At(kCornerArea.Right() - 1, kCornerArea.Bottom()), kPink);
+}
+
+TEST_F(SdlPlatformTest, MovedAndResizedWindowGetsTheWholeNextFrame) {
+    ShowFilled({0, 0, 200, 200}, kGrey);
+    const Rect moved{300, 200, 100, 80};
+    platform->ShowWindow(moved);
+    Drain();
+    platform->Present(Bitmap(moved.Width, moved.Height, kGreen), {});
+    Drain();
+
+    const Bitmap screen = display.Screenshot();
+    EXPECT_EQ(screen.At(300, 200), kGreen);
+    EXPECT_EQ(screen.At(399, 279), kGreen);
+    EXPECT_NE(screen.At(150, 150), kGrey);
+}
+
+TEST_F(SdlPlatformTest, UncoveredPartIsDrawnAgain) {
+    ShowFilled({0, 0, 1024, 768}, kPink);
+    display.CoverAndUncover({200, 200, 300, 100});
+    Drain();
+
+    const Bitmap screen = display.Screenshot();
+    EXPECT_EQ(screen.At(200, 200), kPink);
+    EXPECT_EQ(screen.At(499, 299), kPink);
+}
+
+TEST_F(SdlPlatformTest, PointerEventsAreInDesktopCoordinates) {
+    ShowFilled(kCornerArea, kGrey);
+    ASSERT_TRUE(display.Xdotool("mousemove 150 80 click 1"));
+
+    const std::vector<Event> events = EventsUntil(Type::PointerUp);
+    ASSERT_GE(events.size(), 3u);
+    for (const Event& event : events) {
+        EXPECT_EQ(event.At, (Point{150, 80}));
+        EXPECT_FALSE(event.DoubleClick);
+    }
+    EXPECT_EQ(events[0].Kind, Type::PointerMove);
+    EXPECT_EQ(events[events.size() - 2].Kind, Type::PointerDown);
+    EXPECT_EQ(events.back().Kind, Type::PointerUp);
+}
+
+TEST_F(SdlPlatformTest, EverySecondQuickPressOnTheSameSpotCompletesADoubleClick) {
+    ShowFilled(kCornerArea, kGrey);
+    ASSERT_TRUE(display.Xdotool("mousemove 150 80 click --repeat 4 --delay 60 1"));
+
+    std::vector<Event> events;
+    for (int press = 0; press < 4; ++press) {
+        auto more = EventsUntil(Type::PointerUp);
+        events.insert(events.end(), more.begin(), more.end());
+    }
+    const std::vector<Event> presses = Presses(events);
+    ASSERT_EQ(presses.size(), 4u);
+    EXPECT_FALSE(presses[0].DoubleClick);
+    EXPECT_TRUE(presses[1].DoubleClick);
+    EXPECT_FALSE(presses[2].DoubleClick);
+    EXPECT_TRUE(presses[3].DoubleClick);
+}
+
+TEST_F(SdlPlatformTest, QuickPressesOnNeighbouringSpotsStaySingleClicks) {
+    ShowFilled(kCornerArea, kGrey);
+    ASSERT_TRUE(display.Xdotool("mousemove 150 80 click 1 mousemove 150 95 click 1"));
+
+    std::vector<Event> events = EventsUntil(Type::PointerUp);
+    auto second = EventsUntil(Type::PointerUp);
+    events.insert(events.end(), second.begin(), second.end());
+    const std::vector<Event> presses = Presses(events);
+    ASSERT_EQ(presses.size(), 2u);
+    EXPECT_EQ(presses[1].At, (Point{150, 95}));
+    EXPECT_FALSE(presses[1].DoubleClick);
+}
+
+TEST_F(SdlPlatformTest, PointerLeavingTheWindowIsReported) {
+    ShowFilled(kCornerArea, kGrey);
+    ASSERT_TRUE(display.Xdotool("mousemove 150 80"));
+    EventsUntil(Type::PointerMove);
+    ASSERT_TRUE(display.Xdotool("mousemove 700 600"));
+
+    const std::vector<Event> events = EventsUntil(Type::PointerLeave);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().Kind, Type::PointerLeave);
+}
+
+TEST_F(SdlPlatformTest, WaitEndsAtTheDeadlineWhenNothingHappens) {
+    ShowFilled(kCornerArea, kGrey);
+    const TimePoint start = platform->Now();
+
+    EXPECT_EQ(platform->WaitEvent(300ms), std::nullopt);
+    EXPECT_GE(platform->Now() - start, 300ms);
+}
+
+TEST_F(SdlPlatformTest, ErrorBoxShowsOverTheWindowUntilDismissed) {
+    ShowFilled({0, 0, 1024, 768}, kGrey);
+    auto closing = std::async(std::launch::async,
+                              [this] { return display.CloseWindowTitled("Console error"); });
+
+    platform->ShowError("Console error", "Something went wrong.");
+    const VirtualDisplay::ClosedWindow box = closing.get();
+    EXPECT_TRUE(box.Came);
+    EXPECT_TRUE(box.HasOwner);
+}
+
+class SignalTest : public SdlPlatformTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SignalTest, SignalWhileWaitingIsACloseRequest) {
+    ShowFilled(kCornerArea, kGrey);
+    const int signal = GetParam();
+    // Sent from a thread that blocks it, so that it interrupts the waiting thread as it does in
+    // the single-threaded program.
+    std::jthread sender([signal] {
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, signal);
+        pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
+        std::this_thread::sleep_for(200ms);
+        kill(getpid(), signal);
+    });
+
+    const std::optional<Event> event = platform->WaitEvent(10s);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->Kind, Type::CloseRequest);
+}
+
+INSTANTIATE_TEST_SUITE_P(SigtermAndSigint, SignalTest, ::testing::Values(SIGTERM, SIGINT));
+
+TEST(SdlPlatformWithoutDisplay, OpenFailsWithAReason) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("SDL_VIDEODRIVER");
+    // As in a login session; without it the Wayland client library prints a complaint.
+    setenv("XDG_RUNTIME_DIR", ::testing::TempDir().c_str(), 1);
+    std::string error;
+
+    EXPECT_EQ(SdlPlatform::Open(error), nullptr);
+    EXPECT_TRUE(error.starts_with("cannot open the display: ")) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace ui

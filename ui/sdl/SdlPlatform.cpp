@@ -1,0 +1,245 @@
+#include "ui/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include "ui/PosixLocale.h"
+
+namespace ui {
+namespace {
+
+void SetHints() {
+    // Left to itself SDL may pick an accelerated framebuffer, which loads the whole GL stack:
+    // several times the memory and start-up time of the plain window surface, for a picture that
+    // only ever changes in a few small rectangles.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SDL counts presses up to 32 pixels apart as one double-click; the console's users expect the
+    // desktop's small double-click square, so that quick clicks on two neighbouring menu entries
+    // stay two clicks.
+    SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
+    // A window manager's close request arrives as the window's close event; SDL_QUIT is left to
+    // SIGINT and SIGTERM, so that one request is one event.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // A console on the desk is an ordinary program: the screen saver and power settings of the
+    // desktop stay in charge.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+}
+
+std::string LastError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+// When no display answers, SDL falls back to drivers that draw into memory only, and the
+// program would run on unseen. They serve tests and are taken only when asked for by name.
+bool ShowsOnScreen(std::string_view driver) {
+    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+std::string ScreenDrivers() {
+    std::string names;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
+        const char* name = SDL_GetVideoDriver(index);
+        if (!ShowsOnScreen(name)) continue;
+        names += names.empty() ? "" : ", ";
+        names += name;
+    }
+    return names;
+}
+
+// SDL waits in whole milliseconds; rounding up keeps a wait from ending before its deadline.
+int MillisecondsUntil(TimePoint deadline, TimePoint now) {
+    if (deadline <= now) return 0;
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
+    return static_cast<int>(std::min<decltype(left)>(left, INT_MAX));
+}
+
+void CopyArea(const Bitmap& frame, const Rect& area, SDL_Surface* surface) {
+    const Pixel* source = frame.Row(area.Top) + area.Left;
+    auto* target = static_cast<std::uint8_t*>(surface->pixels) + area.Top * surface->pitch +
+                   area.Left * surface->format->BytesPerPixel;
+    SDL_ConvertPixels(area.Width, area.Height, SDL_PIXELFORMAT_XRGB8888, source,
+                      frame.Width() * static_cast<int>(sizeof(Pixel)), surface->format->format,
+                      target, surface->pitch);
+}
+
+SDL_Rect ToSdl(const Rect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
+
+// An event that carries no position.
+Event Notice(Event::Type kind) {
+    Event event;
+    event.Kind = kind;
+    return event;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlPlatform> SdlPlatform::Open(std::string& error) {
+    SetHints();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
+        error = LastError("cannot open the display");
+        return nullptr;
+    }
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !ShowsOnScreen(SDL_GetCurrentVideoDriver())) {
+        SDL_Quit();
+        error = "cannot open the display: none of " + ScreenDrivers() + " is available";
+        return nullptr;
+    }
+    return std::unique_ptr<SdlPlatform>(new SdlPlatform());
+}
+
+SdlPlatform::~SdlPlatform() {
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void SdlPlatform::SetTitle(const std::string& title) {
+    title_ = title;
+    if (window_) SDL_SetWindowTitle(window_, title_.c_str());
+}
+
+std::vector<Rect> SdlPlatform::Monitors() {
+    std::vector<Rect> monitors;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int index = 0; index < count; ++index) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(index, &bounds) == 0)
+            monitors.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    return monitors;
+}
+
+// The logical resolution is 96 on this desktop. What SDL reports on X11 is worked out from the
+// physical size that the monitor or the X server claims, which is often made up (virtual
+// servers, projectors, missing EDID data); taking it would scale the whole layout by chance.
+int SdlPlatform::PixelsPerInch() { return 96; }
+
+TimePoint SdlPlatform::Now() { return Clock::now(); }
+
+LocalDateTime SdlPlatform::LocalNow() {
+    // Reading the zone each time lets the clock follow a change of the system's time zone.
+    tzset();
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday,
+            local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+LocaleFormats SdlPlatform::ReadLocaleFormats() { return ReadPosixLocaleFormats(); }
+
+std::optional<Event> SdlPlatform::WaitEvent(std::optional<Duration> timeout) {
+    std::optional<TimePoint> deadline;
+    if (timeout) deadline = Now() + *timeout;
+    SDL_Event event;
+    for (;;) {
+        const int wait = deadline ? MillisecondsUntil(*deadline, Now()) : -1;
+        if (SDL_WaitEventTimeout(&event, wait) == 0) {
+            // Without a deadline a failed wait is an error of SDL's; give the caller its turn.
+            if (!deadline || Now() >= *deadline) return std::nullopt;
+            continue;
+        }
+        if (auto translated = Translate(event)) return translated;
+    }
+}
+
+std::optional<Event> SdlPlatform::Translate(const SDL_Event& event) {
+    using Type = Event::Type;
+    switch (event.type) {
+    case SDL_MOUSEMOTION:
+        return Event{.Kind = Type::PointerMove, .At = OnDesktop(event.motion.x, event.motion.y)};
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+        const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+        // SDL counts on (1, 2, 3, ...) while the presses come quickly; the desktop pairs them,
+        // so every second press completes a double-click and the third starts anew.
+        return Event{.Kind = down ? Type::PointerDown : Type::PointerUp,
+                     .At = OnDesktop(event.button.x, event.button.y),
+                     .DoubleClick = down && event.button.clicks % 2 == 0};
+    }
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_LEAVE:
+            return Notice(Type::PointerLeave);
+        case SDL_WINDOWEVENT_CLOSE:
+            return Notice(Type::CloseRequest);
+        case SDL_WINDOWEVENT_EXPOSED:
+            // The X server keeps no copy of what was drawn, but the window surface does: a part
+            // that was covered, by the error box for instance, is drawn again from it.
+            if (!surfaceIsNew_) SDL_UpdateWindowSurface(window_);
+            return std::nullopt;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            surfaceIsNew_ = true;
+            return std::nullopt;
+        default:
+            return std::nullopt;
+        }
+    case SDL_QUIT:
+        return Notice(Type::CloseRequest);
+    case SDL_LOCALECHANGED:
+        return Notice(Type::LocaleChanged);
+    default:
+        return std::nullopt;
+    }
+}
+
+// The frame is drawn at the window's corner, so window coordinates plus the origin the window
+// was asked for are the desktop coordinates of what the user sees under the pointer, also when
+// a window manager has put the window elsewhere.
+Point SdlPlatform::OnDesktop(int windowX, int windowY) const {
+    return {windowOrigin_.X + windowX, windowOrigin_.Y + windowY};
+}
+
+void SdlPlatform::ShowWindow(const Rect& desktopArea) {
+    if (!window_) {
+        window_ = SDL_CreateWindow(title_.c_str(), desktopArea.Left, desktopArea.Top,
+                                   desktopArea.Width, desktopArea.Height, SDL_WINDOW_BORDERLESS);
+        if (!window_) throw std::runtime_error(LastError("cannot create the window"));
+    } else {
+        SDL_SetWindowPosition(window_, desktopArea.Left, desktopArea.Top);
+        SDL_SetWindowSize(window_, desktopArea.Width, desktopArea.Height);
+        SDL_ShowWindow(window_);
+    }
+    windowOrigin_ = {desktopArea.Left, desktopArea.Top};
+    surfaceIsNew_ = true;
+    SDL_RaiseWindow(window_);
+}
+
+void SdlPlatform::Present(const Bitmap& frame, std::span<const Rect> areas) {
+    if (!window_) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) throw std::runtime_error(LastError("cannot draw into the window"));
+    const Rect drawable = Intersect(frame.Bounds(), {0, 0, surface->w, surface->h});
+
+    std::vector<SDL_Rect> copied;
+    auto copy = [&](const Rect& area) {
+        const Rect part = Intersect(area, drawable);
+        if (part.Empty()) return;
+        CopyArea(frame, part, surface);
+        copied.push_back(ToSdl(part));
+    };
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    if (std::exchange(surfaceIsNew_, false)) {
+        copy(drawable);
+    } else {
+        for (const Rect& area : areas) copy(area);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+
+    if (!copied.empty())
+        SDL_UpdateWindowSurfaceRects(window_, copied.data(), static_cast<int>(copied.size()));
+}
+
+void SdlPlatform::ShowError(const std::string& title, const std::string& message) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), window_) !=
+        0)
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
+}
+
+}  // namespace ui

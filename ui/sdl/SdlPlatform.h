@@ -1,0 +1,50 @@
+#pragma once
+// The real backend: one borderless SDL window over the first monitor, into whose window surface
+// the composed frame is copied rectangle by rectangle.
+#include <memory>
+#include <string>
+
+#include "ui/Platform.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace ui {
+
+class SdlPlatform : public Platform {
+public:
+    // Starts SDL's video, timer and event subsystems. Without a display it returns nothing and
+    // puts a one-line reason into `error`, for the caller to print after the program's name.
+    static std::unique_ptr<SdlPlatform> Open(std::string& error);
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // The window's title, which task lists show.
+    void SetTitle(const std::string& title);
+
+    std::vector<Rect> Monitors() override;
+    int PixelsPerInch() override;
+    TimePoint Now() override;
+    LocalDateTime LocalNow() override;
+    LocaleFormats ReadLocaleFormats() override;
+    std::optional<Event> WaitEvent(std::optional<Duration> timeout) override;
+    // Throws std::runtime_error when the window cannot be created.
+    void ShowWindow(const Rect& desktopArea) override;
+    void Present(const Bitmap& frame, std::span<const Rect> areas) override;
+    void ShowError(const std::string& title, const std::string& message) override;
+
+private:
+    SdlPlatform() = default;
+    // The toolkit's event for an SDL event, or nothing for the events the toolkit does not use.
+    std::optional<Event> Translate(const SDL_Event& event);
+    Point OnDesktop(int windowX, int windowY) const;
+
+    SDL_Window* window_ = nullptr;
+    Point windowOrigin_;
+    std::string title_;
+    // A new window surface starts out blank, so the next present must copy the whole frame.
+    bool surfaceIsNew_ = true;
+};
+
+}  // namespace ui
