@@ -17,7 +17,7 @@ int main() {
     std::string error;
     std::unique_ptr<ui::SdlPlatform> platform = ui::SdlPlatform::Open(error);
     if (!platform) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+        std::fprintf(stderr, "opconsole: %s\n", error.c_str());
         return 1;
     }
     // Errors inside handlers are shown in a message box and the program goes on; what escapes

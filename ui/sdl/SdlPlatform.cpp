@@ -6,12 +6,13 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
-#include "ui/PosixLocale.h"
+#include "ui/locale/PosixLocale.h"
 
 namespace ui {
 namespace {
@@ -80,6 +81,13 @@ Event Notice(Event::Type kind) {
 }  // namespace
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Open(std::string& error) {
+    // Without a display server to talk to, SDL would go through every driver it has, some of
+    // whose libraries print complaints of their own; one clear line says it better.
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !std::getenv("DISPLAY") &&
+        !std::getenv("WAYLAND_DISPLAY")) {
+        error = "cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+        return nullptr;
+    }
     SetHints();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
         error = LastError("cannot open the display");
