@@ -130,3 +130,46 @@ e2e_stop_program() {
   wait "$PROGRAM_PID" || PROGRAM_STATUS=$?
   PROGRAM_PID=""
 }
+
+# e2e_wait_pixel FILE X Y RRGGBB: waits until the screen shows that colour at the point; FILE
+# keeps the last screenshot.
+e2e_wait_pixel() {
+  local deadline=$((SECONDS + 20))
+  until e2e_screenshot "$1" && [[ $(e2e_pixel "$1" "$2" "$3") == "$4" ]]; do
+    ((SECONDS < deadline)) || e2e_fail "($2, $3) did not become $4: $(e2e_pixel "$1" "$2" "$3")"
+    sleep 0.05
+  done
+  echo "ok: ($2, $3) is $4"
+}
+
+# e2e_differing_pixels A B: how many pixels of two screenshots differ.
+e2e_differing_pixels() {
+  compare -metric AE "$1" "$2" null: 2>&1 || true
+}
+
+# e2e_wait_same FILE REFERENCE: waits until the screen equals the reference screenshot.
+e2e_wait_same() {
+  local deadline=$((SECONDS + 20))
+  until e2e_screenshot "$1" && [[ $(e2e_differing_pixels "$1" "$2") == 0 ]]; do
+    ((SECONDS < deadline)) || e2e_fail "the screen did not return to $2: $(e2e_differing_pixels "$1" "$2") pixels differ"
+    sleep 0.05
+  done
+  echo "ok: the screen equals $(basename "$2")"
+}
+
+# e2e_wait_end: waits until the program has ended by itself and sets PROGRAM_STATUS.
+e2e_wait_end() {
+  local deadline=$((SECONDS + 20))
+  while e2e_running "$PROGRAM_PID"; do
+    ((SECONDS < deadline)) || e2e_fail "the program did not end"
+    sleep 0.05
+  done
+  PROGRAM_STATUS=0
+  wait "$PROGRAM_PID" || PROGRAM_STATUS=$?
+  PROGRAM_PID=""
+}
+
+# e2e_column_max FILE X: the brightest channel value in one column, 0 when it is all black.
+e2e_column_max() {
+  convert "$1" -crop "1x$(identify -format %h "$1")+$2+0" +repage -format "%[fx:round(255*maxima)]" info:
+}

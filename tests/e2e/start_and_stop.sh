@@ -19,10 +19,8 @@ for signal in TERM INT; do
   e2e_expect "exit code after SIG$signal" 0 "$PROGRAM_STATUS"
 done
 
-# A login session always has its runtime folder; without one the Wayland client library, which
-# SDL tries after X11, prints a line of its own.
 status=0
-env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$E2E_WORK" "$program" >"$E2E_WORK/stdout" 2>"$E2E_WORK/stderr" || status=$?
+env -u DISPLAY -u WAYLAND_DISPLAY "$program" >"$E2E_WORK/stdout" 2>"$E2E_WORK/stderr" || status=$?
 ((status != 0 && status < 128)) || e2e_fail "without a display: exit code $status"
 e2e_expect "lines on stderr without a display" 1 "$(wc -l <"$E2E_WORK/stderr")"
 e2e_expect "stdout without a display" "" "$(cat "$E2E_WORK/stdout")"
