@@ -209,14 +209,13 @@ void TApplication::RepaintForms() {
 
 Rect TApplication::SurfaceRect(const TForm& form) const {
     Point origin = SurfaceOrigin();
-    return form.Buffer().Bounds().Offset(form.Left() - origin.X, form.Top() - origin.Y);
+    return {form.Left() - origin.X, form.Top() - origin.Y, form.Width(), form.Height()};
 }
 
-// Composing starts from black, unless the lowest window is opaque and covers the area anyway.
+// Composing starts from black, unless the lowest window draws on the surface and covers the area.
 bool TApplication::LowestWindowCovers(const Rect& area) const {
-    if (stack_.empty()) return false;
-    LayerStyle style = stack_.front()->Style();
-    return !style.Keyed && !style.Blended && Intersect(area, SurfaceRect(*stack_.front())) == area;
+    return !stack_.empty() && stack_.front()->DrawsOnSurface() &&
+           Intersect(area, SurfaceRect(*stack_.front())) == area;
 }
 
 void TApplication::Flush() {
@@ -228,7 +227,10 @@ void TApplication::Flush() {
         for (TForm* form : stack_) {
             Rect layer = SurfaceRect(*form);
             Rect part = Intersect(area, layer);
-            if (!part.Empty())
+            if (part.Empty()) continue;
+            if (form->DrawsOnSurface())
+                form->Paint(frame_, part);
+            else
                 ComposeLayer(frame_, part, form->Buffer(), {layer.Left, layer.Top}, form->Style());
         }
     }

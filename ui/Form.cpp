@@ -107,7 +107,7 @@ void TForm::PlaceAt(const Rect& bounds) {
 }
 
 void TForm::Resized() {
-    buffer_ = Bitmap(Width(), Height());
+    buffer_ = DrawsOnSurface() ? Bitmap() : Bitmap(Width(), Height());
     invalidated_.Take();
     InvalidateRect({0, 0, Width(), Height()});
     AnchorControls();
@@ -124,8 +124,14 @@ void TForm::InvalidateRect(const Rect& formArea) {
 
 std::vector<Rect> TForm::PaintInvalidated() {
     std::vector<Rect> areas = invalidated_.Take();
-    for (const Rect& area : areas) Paint(buffer_, area);
+    if (!DrawsOnSurface())
+        for (const Rect& area : areas) Paint(buffer_, area);
     return areas;
+}
+
+bool TForm::DrawsOnSurface() const {
+    LayerStyle style = Style();
+    return Application->MainForm() == this && !style.Keyed && !style.Blended;
 }
 
 void TForm::Paint(Bitmap& target, const Rect& clip) {

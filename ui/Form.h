@@ -81,6 +81,9 @@ public:
     void InvalidateRect(const Rect& formArea);
     // Repaints what was invalidated and returns those parts (window coordinates).
     std::vector<Rect> PaintInvalidated();
+    // The main window is the surface's lowest layer, and the surface's coordinates are its own:
+    // when it is opaque it draws straight onto the surface and keeps no buffer.
+    bool DrawsOnSurface() const;
     LayerStyle Style() const;
     // True where the window's pixel is left out: keyed and exactly the key colour.
     bool LeftOutAt(Point formPoint) const;
