@@ -159,9 +159,11 @@ void PaintNebula(Canvas& canvas, const Noise& noise, const Noise& dustNoise) {
 
 Color StarColor(float temperature) {
     // From cool orange through white to hot blue-white.
-    static constexpr Color kStops[] = {
-        {1.0f, 0.62f, 0.38f}, {1.0f, 0.85f, 0.66f}, {1.0f, 0.97f, 0.92f},  // orange to white
-        {0.78f, 0.86f, 1.0f}, {0.62f, 0.74f, 1.0f}};                         // to blue-white
+    static constexpr Color kStops[] = {{1.0f, 0.62f, 0.38f},
+                                       {1.0f, 0.85f, 0.66f},
+                                       {1.0f, 0.97f, 0.92f},  // orange to white
+                                       {0.78f, 0.86f, 1.0f},
+                                       {0.62f, 0.74f, 1.0f}};  // to blue-white
     const float position = Clamp01(temperature) * 4;
     const int index = std::min(static_cast<int>(position), 3);
     return Mix(kStops[index], kStops[index + 1], position - index);

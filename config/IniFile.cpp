@@ -83,7 +83,8 @@ std::optional<std::string> FindValue(const std::string& fileName, std::string_vi
     }
     std::size_t searched = text.size();
     decoder.Finish(text);
-    if (FeedFinishedLines(text, searched, finder)) finder.Feed(text);  // the last line needs no line end
+    if (FeedFinishedLines(text, searched, finder))
+        finder.Feed(text);  // the last line needs no line end
     return finder.Value();
 }
 

@@ -7,8 +7,8 @@
 #include "ui/Image.h"
 #include "ui/Label.h"
 #include "ui/Panel.h"
-#include "ui/pictures/Picture.h"
 #include "ui/Timer.h"
+#include "ui/pictures/Picture.h"
 
 namespace screens {
 
@@ -33,7 +33,9 @@ struct Scale {
         int top = (*this)(r.Top);
         return {left, top, (*this)(r.Right()) - left, (*this)(r.Bottom()) - top};
     }
-    TFont operator()(const FontRecord& font) const { return {"Tahoma", (*this)(font.Height), font.Color}; }
+    TFont operator()(const FontRecord& font) const {
+        return {"Tahoma", (*this)(font.Height), font.Color};
+    }
 };
 
 TFont WindowFontFor(int pixelsPerInch) {
@@ -56,10 +58,10 @@ public:
 
     void Create(const ElementRecord& e) {
         switch (e.Kind) {
-        case ElementKind::Panel: CreatePanel(e); break;
-        case ElementKind::Label: CreateLabel(e); break;
-        case ElementKind::Image: CreateImage(e); break;
-        case ElementKind::Timer: CreateTimer(e); break;
+            case ElementKind::Panel: CreatePanel(e); break;
+            case ElementKind::Label: CreateLabel(e); break;
+            case ElementKind::Image: CreateImage(e); break;
+            case ElementKind::Timer: CreateTimer(e); break;
         }
     }
 

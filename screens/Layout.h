@@ -28,7 +28,8 @@ struct TextAlignment {
     ui::TAlignment Horizontal = ui::TAlignment::taCenter;
     ui::TVerticalAlignment Vertical = ui::TVerticalAlignment::taVerticalCenter;
 };
-constexpr TextAlignment kRightTop{ui::TAlignment::taRightJustify, ui::TVerticalAlignment::taAlignTop};
+constexpr TextAlignment kRightTop{ui::TAlignment::taRightJustify,
+                                  ui::TVerticalAlignment::taAlignTop};
 constexpr TextAlignment kRightCentre{ui::TAlignment::taRightJustify,
                                      ui::TVerticalAlignment::taVerticalCenter};
 constexpr TextAlignment kCentre{};
@@ -87,18 +88,31 @@ struct ElementRecord {
 
 constexpr ElementRecord Panel(const char* name, Rect bounds, TAnchors anchors, TColor fill,
                               const char* caption, FontRecord font, TextAlignment alignment) {
-    return {.Kind = ElementKind::Panel, .Name = name, .Bounds = bounds, .Anchors = anchors, .Color = fill,
-            .Caption = caption, .Font = font, .Alignment = alignment};
+    return {.Kind = ElementKind::Panel,
+            .Name = name,
+            .Bounds = bounds,
+            .Anchors = anchors,
+            .Color = fill,
+            .Caption = caption,
+            .Font = font,
+            .Alignment = alignment};
 }
 
 constexpr ElementRecord Image(const char* name, const char* parent, Rect bounds,
-                                assets::Picture picture, ImageSettings settings) {
-    return {.Kind = ElementKind::Image, .Name = name, .Parent = parent, .Bounds = bounds,
-            .Picture = picture, .Image = settings};
+                              assets::Picture picture, ImageSettings settings) {
+    return {.Kind = ElementKind::Image,
+            .Name = name,
+            .Parent = parent,
+            .Bounds = bounds,
+            .Picture = picture,
+            .Image = settings};
 }
 
 constexpr ElementRecord Timer(const char* name, bool enabled, int interval, const char* onTimer) {
-    return {.Kind = ElementKind::Timer, .Name = name, .Enabled = enabled, .Interval = interval,
+    return {.Kind = ElementKind::Timer,
+            .Name = name,
+            .Enabled = enabled,
+            .Interval = interval,
             .OnTimer = onTimer};
 }
 
@@ -137,7 +151,9 @@ void BuildLayout(Form& form, const WindowRecord& window, std::span<const Element
     BuildLayout(form, window, elements, [&form, handlers](const char* name) -> ui::TNotifyEvent {
         for (const auto& handler : handlers)
             if (std::string_view(handler.Name) == name)
-                return [&form, method = handler.Method](ui::TObject* Sender) { (form.*method)(Sender); };
+                return [&form, method = handler.Method](ui::TObject* Sender) {
+                    (form.*method)(Sender);
+                };
         return nullptr;
     });
 }

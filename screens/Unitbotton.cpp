@@ -13,6 +13,7 @@ namespace {
 
 using assets::Picture;
 
+// clang-format off
 const WindowRecord kWindowProperties{.Name = "FormBottom", .Caption = "FormBottom", .ClientWidth = 800,
                            .ClientHeight = 75, .FormStyle = ui::TFormStyle::fsStayOnTop,
                            .AlphaBlend = true, .AlphaBlendValue = 200, .TransparentColor = true};
@@ -30,6 +31,7 @@ const ElementRecord kElements[] = {
     Panel("Panel6", {10, 0, 213, 24}, akLeft | akTop, Orange, "Panel6", kBarFont, kRightTop),
     Image("Image3", "Panel6", {179, 0, 34, 23}, Picture::InnerCornerBottom, kMask),
 };
+// clang-format on
 
 const HandlerRecord<TFormBottom> kHandlers[] = {
     {"Panel4Click", &TFormBottom::Panel4Click},

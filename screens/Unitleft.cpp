@@ -15,6 +15,7 @@ std::unique_ptr<config::TIniFile> PageConfig;
 
 namespace {
 
+// clang-format off
 const WindowRecord kWindowProperties{.Name = "FormLeft", .Caption = "FormLeft", .ClientWidth = 206,
                            .ClientHeight = 450, .FormStyle = ui::TFormStyle::fsStayOnTop,
                            .AlphaBlend = true, .AlphaBlendValue = 200, .TransparentColor = true};
@@ -39,6 +40,7 @@ const ElementRecord kElements[] = {
         .WithOnClick("Panel1Click")
         .Hidden(),
 };
+// clang-format on
 
 const HandlerRecord<TFormLeft> kHandlers[] = {
     {"Panel1Click", &TFormLeft::Panel1Click},
@@ -92,7 +94,7 @@ void LoadPagePanels() {
 void TFormLeft::Panel1Click(ui::TObject* Sender) {
     Panel12->SetVisible(false);
     std::string selection = " ";
-    const std::array entries{Panel1, Panel2, Panel3, Panel4, Panel5, Panel6,
+    const std::array entries{Panel1, Panel2, Panel3, Panel4,  Panel5, Panel6,
                              Panel7, Panel8, Panel9, Panel10, Panel11};
     for (ui::TPanel* entry : entries) {
         if (entry->MouseInClient() && entry->Caption() != " ") {

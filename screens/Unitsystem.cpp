@@ -15,6 +15,7 @@ namespace {
 
 using assets::Picture;
 
+// clang-format off
 const WindowRecord kWindowProperties{.Name = "FormSystem", .Caption = "FormSystem", .ClientWidth = 813,
                            .ClientHeight = 562, .FormStyle = ui::TFormStyle::fsStayOnTop,
                            .AlphaBlend = true, .AlphaBlendValue = 200, .TransparentColor = true,
@@ -61,6 +62,7 @@ const ElementRecord kElements[] = {
     Image("Image2", "Panel26", {0, 0, 34, 23}, Picture::InnerCornerBottom, kMask),
     Timer("Timer1", false, 1000, "Timer1Timer"),
 };
+// clang-format on
 
 const HandlerRecord<TFormSystem> kHandlers[] = {
     {"Timer1Timer", &TFormSystem::Timer1Timer},

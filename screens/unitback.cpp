@@ -18,6 +18,7 @@ std::unique_ptr<config::TIniFile> LayoutConfig;
 
 namespace {
 
+// clang-format off
 const WindowRecord kWindowProperties{.Name = "FormBack", .Caption = "FormBack", .ClientWidth = 800,
                            .ClientHeight = 600, .WindowState = ui::TWindowState::wsMaximized,
                            .OnCreate = "FormCreate", .OnResize = "FormResize",
@@ -27,6 +28,7 @@ const ElementRecord kElements[] = {
     Image("Image1", kWindow, {0, 0, 800, 600}, assets::Picture::SpaceScene, kFitted)
         .WithOnClick("FormClick"),
 };
+// clang-format on
 
 const HandlerRecord<TFormBack> kHandlers[] = {
     {"FormResize", &TFormBack::FormResize},
@@ -36,7 +38,8 @@ const HandlerRecord<TFormBack> kHandlers[] = {
 
 // Bar and menu texts: each key's value, or the key's own name, with one blank appended, into
 // the element of the same name.
-void ReadBarCaptions(ui::TForm& form, const char* section, std::initializer_list<const char*> keys) {
+void ReadBarCaptions(ui::TForm& form, const char* section,
+                     std::initializer_list<const char*> keys) {
     for (const char* key : keys)
         form.Find<ui::TPanel>(key)->SetCaption(LayoutConfig->ReadString(section, key, key) + " ");
 }
@@ -75,8 +78,8 @@ void TFormBack::FormClick(ui::TObject* Sender) {
     FormTop->Show();
 
     ReadBarCaptions(*FormLeft, "FormLeft",
-                    {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7",
-                     "Panel8", "Panel9", "Panel10", "Panel11", "Panel12"});
+                    {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7", "Panel8",
+                     "Panel9", "Panel10", "Panel11", "Panel12"});
 
     FormBottom->SetLeft(FormBack->Left());
     FormBottom->SetTop(FormBack->Top() + FormBack->Height() - FormBottom->Height());

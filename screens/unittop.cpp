@@ -12,14 +12,15 @@ TFormTop* FormTop = nullptr;
 
 namespace {
 
+using assets::Picture;
 using ui::TAlignment;
 using ui::TBiDiMode;
 using ui::TFormStyle;
 using ui::TVerticalAlignment;
-using assets::Picture;
 
 constexpr int kTitleGap = 5;
 
+// clang-format off
 const WindowRecord kWindowProperties{.Name = "FormTop", .Caption = "FormTop", .ClientWidth = 800,
                            .ClientHeight = 75, .FormStyle = TFormStyle::fsStayOnTop,
                            .AlphaBlend = true, .AlphaBlendValue = 200};
@@ -45,6 +46,7 @@ const ElementRecord kElements[] = {
     Panel("Panel9", {754, 55, 38, 17}, akTop | akRight, SkyBlue, "Panel9", kSmallBarFont, kCentre),
     Timer("Timer1", true, 1000, "Timer1Timer"),
 };
+// clang-format on
 
 const HandlerRecord<TFormTop> kHandlers[] = {
     {"Timer1Timer", &TFormTop::Timer1Timer},

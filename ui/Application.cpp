@@ -38,8 +38,11 @@ int Overlap(const Rect& a, const Rect& b) {
 }  // namespace
 
 TApplication::TApplication(Platform& platform)
-    : platform_(platform), screen_(platform), title_(DefaultTitle()),
-      formatSettings_(platform.ReadLocaleFormats()), pointer_(*this) {
+    : platform_(platform),
+      screen_(platform),
+      title_(DefaultTitle()),
+      formatSettings_(platform.ReadLocaleFormats()),
+      pointer_(*this) {
     Application = this;
     Screen = &screen_;
 }
@@ -100,14 +103,14 @@ void TApplication::Dispatch(const Event& event) {
         // Hit-testing looks at the windows' pixels, so they must be current.
         RepaintForms();
         switch (event.Kind) {
-        case Event::Type::PointerMove: pointer_.Move(event.At); break;
-        case Event::Type::PointerDown: pointer_.Press(event.At, event.DoubleClick); break;
-        case Event::Type::PointerUp: pointer_.Release(event.At); break;
-        case Event::Type::PointerLeave: pointer_.Leave(); break;
-        case Event::Type::CloseRequest:
-            if (mainForm_) mainForm_->Close();
-            break;
-        case Event::Type::LocaleChanged: formatSettings_ = platform_.ReadLocaleFormats(); break;
+            case Event::Type::PointerMove: pointer_.Move(event.At); break;
+            case Event::Type::PointerDown: pointer_.Press(event.At, event.DoubleClick); break;
+            case Event::Type::PointerUp: pointer_.Release(event.At); break;
+            case Event::Type::PointerLeave: pointer_.Leave(); break;
+            case Event::Type::CloseRequest:
+                if (mainForm_) mainForm_->Close();
+                break;
+            case Event::Type::LocaleChanged: formatSettings_ = platform_.ReadLocaleFormats(); break;
         }
     });
 }

@@ -11,10 +11,10 @@
 #include "ui/Bitmap.h"
 #include "ui/DirtyRegion.h"
 #include "ui/Form.h"
-#include "ui/locale/LocaleFormats.h"
 #include "ui/Platform.h"
 #include "ui/PointerInput.h"
 #include "ui/Screen.h"
+#include "ui/locale/LocaleFormats.h"
 
 namespace ui {
 

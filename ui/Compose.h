@@ -18,9 +18,9 @@ constexpr Pixel BlendPixel(Pixel own, Pixel beneath, std::uint32_t alpha) {
 
 // How a form's layer is put over what lies beneath it.
 struct LayerStyle {
-    bool Keyed = false;     // pixels of exactly the key colour are left out
+    bool Keyed = false;  // pixels of exactly the key colour are left out
     Pixel Key = 0;
-    bool Blended = false;   // the rest is shown at Alpha / 255
+    bool Blended = false;  // the rest is shown at Alpha / 255
     std::uint8_t Alpha = 255;
 };
 

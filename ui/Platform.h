@@ -22,9 +22,9 @@ struct Event {
         PointerMove,
         PointerDown,  // left button
         PointerUp,
-        PointerLeave,    // the pointer left the window
-        CloseRequest,    // window manager close, SIGINT, SIGTERM: addressed to the main window
-        LocaleChanged,   // the user's regional settings changed
+        PointerLeave,   // the pointer left the window
+        CloseRequest,   // window manager close, SIGINT, SIGTERM: addressed to the main window
+        LocaleChanged,  // the user's regional settings changed
     };
     Type Kind = Type::PointerMove;
     Point At;                  // desktop coordinates

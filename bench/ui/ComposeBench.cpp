@@ -35,7 +35,8 @@ public:
         console_.Click({kScreenWidth / 2, kScreenHeight / 2});
         console_.Platform().AdvanceClock(ui::Duration(1000));
         const ui::Rect entry = FormLeft->Panel1->FormRect();
-        console_.Click({FormLeft->Left() + entry.Left + entry.Width / 2, FormLeft->Top() + entry.Top + 5});
+        console_.Click(
+            {FormLeft->Left() + entry.Left + entry.Width / 2, FormLeft->Top() + entry.Top + 5});
     }
     ~FramedConsole() { config::SetExecutableFolderForTests(""); }
 
@@ -64,7 +65,8 @@ double MemcpyMicroseconds(std::size_t bytes) {
         std::memcpy(to.data(), from.data(), bytes);
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
-        times.push_back(std::chrono::duration<double, std::micro>(SteadyClock::now() - start).count());
+        times.push_back(
+            std::chrono::duration<double, std::micro>(SteadyClock::now() - start).count());
     }
     std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
     return times[times.size() / 2];
@@ -77,7 +79,8 @@ void AgainstMemcpy(benchmark::State& state, std::size_t bytes, Redraw redraw) {
     auto start = SteadyClock::now();
     for (auto _ : state) redraw();
     const double each =
-        std::chrono::duration<double, std::micro>(SteadyClock::now() - start).count() / state.iterations();
+        std::chrono::duration<double, std::micro>(SteadyClock::now() - start).count() /
+        state.iterations();
     state.counters["memcpy_us"] = memcpy;
     state.counters["x_memcpy"] = each / memcpy;
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
@@ -90,7 +93,8 @@ void RepaintAndComposeFullFrame(benchmark::State& state) {
     FramedConsole framed;
     if (!framed.AllShown()) state.SkipWithError("the frame is not laid out");
     AgainstMemcpy(state, kFrameBytes, [&] {
-        for (ui::TForm* form : FramedConsole::Forms()) form->InvalidateRect({0, 0, form->Width(), form->Height()});
+        for (ui::TForm* form : FramedConsole::Forms())
+            form->InvalidateRect({0, 0, form->Width(), form->Height()});
         framed.Application().Flush();
     });
 }

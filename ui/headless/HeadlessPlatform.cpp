@@ -10,7 +10,9 @@ HeadlessPlatform::HeadlessPlatform(Options options) : options_(std::move(options
     start_ = now_ = TimePoint{} + std::chrono::hours(24);
 }
 
-void HeadlessPlatform::MovePointer(Point at) { Inject({.Kind = Event::Type::PointerMove, .At = at}); }
+void HeadlessPlatform::MovePointer(Point at) {
+    Inject({.Kind = Event::Type::PointerMove, .At = at});
+}
 
 void HeadlessPlatform::Press(Point at) {
     bool doubleClick = lastPressTime_ && now_ - *lastPressTime_ <= kDoubleClickTime &&
@@ -39,8 +41,9 @@ LocalDateTime HeadlessPlatform::LocalNow() {
     t.tm_mday = s.Day;
     t.tm_hour = s.Hour;
     t.tm_min = s.Minute;
-    t.tm_sec = s.Second + static_cast<int>(
-                              std::chrono::duration_cast<std::chrono::seconds>(now_ - start_).count());
+    t.tm_sec =
+        s.Second +
+        static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(now_ - start_).count());
     timegm(&t);
     return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_wday, t.tm_hour, t.tm_min, t.tm_sec};
 }

@@ -38,16 +38,14 @@ Era JapaneseEra(const LocalDateTime& when) {
 
 }  // namespace
 
-bool IsEraCalendar(int calendarType) {
-    return calendarType >= 3 && calendarType <= 5;
-}
+bool IsEraCalendar(int calendarType) { return calendarType >= 3 && calendarType <= 5; }
 
 Era EraOf(int calendarType, const LocalDateTime& when) {
     switch (calendarType) {
-    case 3: return JapaneseEra(when);
-    case 4: return {"Minguo", "M", when.Year - 1911};
-    case 5: return {"Dangi", "D", when.Year + 2333};
-    default: return {"AD", "AD", when.Year};
+        case 3: return JapaneseEra(when);
+        case 4: return {"Minguo", "M", when.Year - 1911};
+        case 5: return {"Dangi", "D", when.Year + 2333};
+        default: return {"AD", "AD", when.Year};
     }
 }
 

@@ -8,17 +8,11 @@ namespace ui {
 
 namespace {
 
-constexpr char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
+constexpr char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-constexpr bool IsLetter(char c) {
-    return Lower(c) >= 'a' && Lower(c) <= 'z';
-}
+constexpr bool IsLetter(char c) { return Lower(c) >= 'a' && Lower(c) <= 'z'; }
 
-constexpr bool IsQuote(char c) {
-    return c == '\'' || c == '"';
-}
+constexpr bool IsQuote(char c) { return c == '\'' || c == '"'; }
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix) {
     if (text.size() < lowerPrefix.size()) return false;
@@ -93,23 +87,24 @@ struct ElementWriter {
     std::optional<std::string> operator()(char letter, std::size_t run, bool afterHour) const {
         std::size_t width = run >= 2 ? 2 : 1;
         switch (letter) {
-        case 'h': return Padded(TwelveHour ? TwelveHourOf(When.Hour) : When.Hour, width);
-        case 's': return Padded(When.Second, width);
-        case 'm':
-            if (run >= 3)
-                return NameOf(Locale.ShortMonthNames, Locale.LongMonthNames, When.Month - 1, run);
-            return Padded(afterHour ? When.Minute : When.Month, width);
-        case 'd':
-            if (run >= 3)
-                return NameOf(Locale.ShortDayNames, Locale.LongDayNames, When.DayOfWeek, run);
-            return Padded(When.Day, width);
-        case 'y': return run >= 3 ? Padded(When.Year, 4) : Padded(When.Year % 100, 2);
-        case 'g': {
-            Era era = EraOf(Locale.CalendarType, When);
-            return std::string(run >= 2 ? era.Name : era.Abbreviation);
-        }
-        case 'e': return Padded(EraOf(Locale.CalendarType, When).Year, width);
-        default: return std::nullopt;
+            case 'h': return Padded(TwelveHour ? TwelveHourOf(When.Hour) : When.Hour, width);
+            case 's': return Padded(When.Second, width);
+            case 'm':
+                if (run >= 3)
+                    return NameOf(Locale.ShortMonthNames, Locale.LongMonthNames, When.Month - 1,
+                                  run);
+                return Padded(afterHour ? When.Minute : When.Month, width);
+            case 'd':
+                if (run >= 3)
+                    return NameOf(Locale.ShortDayNames, Locale.LongDayNames, When.DayOfWeek, run);
+                return Padded(When.Day, width);
+            case 'y': return run >= 3 ? Padded(When.Year, 4) : Padded(When.Year % 100, 2);
+            case 'g': {
+                Era era = EraOf(Locale.CalendarType, When);
+                return std::string(run >= 2 ? era.Name : era.Abbreviation);
+            }
+            case 'e': return Padded(EraOf(Locale.CalendarType, When).Year, width);
+            default: return std::nullopt;
         }
     }
 

@@ -15,13 +15,9 @@ namespace {
 
 using Pieces = std::vector<StrftimePiece>;
 
-constexpr bool IsHour(char c) {
-    return c == 'H' || c == 'k' || c == 'I' || c == 'l';
-}
+constexpr bool IsHour(char c) { return c == 'H' || c == 'k' || c == 'I' || c == 'l'; }
 
-constexpr bool IsMarker(char c) {
-    return c == 'p' || c == 'P';
-}
+constexpr bool IsMarker(char c) { return c == 'p' || c == 'P'; }
 
 template <typename Predicate>
 std::optional<std::size_t> FindConversion(const Pieces& pieces, Predicate matches) {
@@ -30,9 +26,7 @@ std::optional<std::size_t> FindConversion(const Pieces& pieces, Predicate matche
     return std::nullopt;
 }
 
-bool Unpadded(const StrftimePiece& piece) {
-    return piece.Flag == '-' || piece.Flag == '_';
-}
+bool Unpadded(const StrftimePiece& piece) { return piece.Flag == '-' || piece.Flag == '_'; }
 
 // %H and %I pad with zeros, %k and %l with blanks; the flags override either.
 bool PadsWithZero(const StrftimePiece& hour) {
@@ -72,17 +66,17 @@ void ReadMarkerPosition(const Pieces& twelveHour, LocaleFormats& out) {
 
 std::optional<std::string> DateElement(const StrftimePiece& piece) {
     switch (piece.Conversion) {
-    case 'd': return Unpadded(piece) ? "d" : "dd";
-    case 'e': return piece.Flag == '0' ? "dd" : "d";
-    case 'm': return Unpadded(piece) ? "M" : "MM";
-    case 'y': return "yy";
-    case 'Y': return "yyyy";
-    case 'b':
-    case 'h': return "MMM";
-    case 'B': return "MMMM";
-    case 'a': return "ddd";
-    case 'A': return "dddd";
-    default: return std::nullopt;
+        case 'd': return Unpadded(piece) ? "d" : "dd";
+        case 'e': return piece.Flag == '0' ? "dd" : "d";
+        case 'm': return Unpadded(piece) ? "M" : "MM";
+        case 'y': return "yy";
+        case 'Y': return "yyyy";
+        case 'b':
+        case 'h': return "MMM";
+        case 'B': return "MMMM";
+        case 'a': return "ddd";
+        case 'A': return "dddd";
+        default: return std::nullopt;
     }
 }
 
@@ -176,8 +170,8 @@ LocaleFormats LocaleFormatsFrom(const PosixLocaleItems& items) {
 }
 
 PosixLocaleItems ReadPosixLocaleItems() {
-    constexpr std::array<nl_item, 12> kShortMonths{ABMON_1, ABMON_2, ABMON_3, ABMON_4,
-                                                   ABMON_5, ABMON_6, ABMON_7, ABMON_8,
+    constexpr std::array<nl_item, 12> kShortMonths{ABMON_1, ABMON_2,  ABMON_3,  ABMON_4,
+                                                   ABMON_5, ABMON_6,  ABMON_7,  ABMON_8,
                                                    ABMON_9, ABMON_10, ABMON_11, ABMON_12};
     constexpr std::array<nl_item, 12> kLongMonths{MON_1, MON_2, MON_3, MON_4,  MON_5,  MON_6,
                                                   MON_7, MON_8, MON_9, MON_10, MON_11, MON_12};
@@ -204,8 +198,6 @@ PosixLocaleItems ReadPosixLocaleItems() {
     return items;
 }
 
-LocaleFormats ReadPosixLocaleFormats() {
-    return LocaleFormatsFrom(ReadPosixLocaleItems());
-}
+LocaleFormats ReadPosixLocaleFormats() { return LocaleFormatsFrom(ReadPosixLocaleItems()); }
 
 }  // namespace ui

@@ -9,12 +9,12 @@ namespace ui {
 
 // The LC_TIME items as nl_langinfo gives them; an empty text is an item the locale lacks.
 struct PosixLocaleItems {
-    std::string LocaleName;      // the category's name, such as "de_DE.UTF-8"
-    std::string TimeFormat;      // T_FMT
-    std::string TimeFormatAmPm;  // T_FMT_AMPM
-    std::string DateFormat;      // D_FMT
-    std::string AmText;          // AM_STR
-    std::string PmText;          // PM_STR
+    std::string LocaleName;                       // the category's name, such as "de_DE.UTF-8"
+    std::string TimeFormat;                       // T_FMT
+    std::string TimeFormatAmPm;                   // T_FMT_AMPM
+    std::string DateFormat;                       // D_FMT
+    std::string AmText;                           // AM_STR
+    std::string PmText;                           // PM_STR
     std::array<std::string, 12> ShortMonthNames;  // ABMON_1 ...
     std::array<std::string, 12> LongMonthNames;   // MON_1 ...
     std::array<std::string, 7> ShortDayNames;     // ABDAY_1 (Sunday) ...

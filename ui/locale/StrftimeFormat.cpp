@@ -21,24 +21,24 @@ void AppendLiteral(std::vector<StrftimePiece>& pieces, std::string_view text) {
 
 std::optional<std::string_view> Expansion(char conversion, const StrftimeForms& forms) {
     switch (conversion) {
-    case 'T': return "%H:%M:%S";
-    case 'R': return "%H:%M";
-    case 'D': return "%m/%d/%y";
-    case 'F': return "%Y-%m-%d";
-    case 'X': return forms.TimeFormat;
-    case 'x': return forms.DateFormat;
-    // glibc's own form where the locale has no 12-hour form
-    case 'r': return forms.TimeFormatAmPm.empty() ? "%I:%M:%S %p" : forms.TimeFormatAmPm;
-    default: return std::nullopt;
+        case 'T': return "%H:%M:%S";
+        case 'R': return "%H:%M";
+        case 'D': return "%m/%d/%y";
+        case 'F': return "%Y-%m-%d";
+        case 'X': return forms.TimeFormat;
+        case 'x': return forms.DateFormat;
+        // glibc's own form where the locale has no 12-hour form
+        case 'r': return forms.TimeFormatAmPm.empty() ? "%I:%M:%S %p" : forms.TimeFormatAmPm;
+        default: return std::nullopt;
     }
 }
 
 std::optional<std::string_view> TextOf(char conversion) {
     switch (conversion) {
-    case '%': return "%";
-    case 'n': return "\n";
-    case 't': return "\t";
-    default: return std::nullopt;
+        case '%': return "%";
+        case 'n': return "\n";
+        case 't': return "\t";
+        default: return std::nullopt;
     }
 }
 

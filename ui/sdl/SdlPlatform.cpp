@@ -159,41 +159,34 @@ std::optional<Event> SdlPlatform::WaitEvent(std::optional<Duration> timeout) {
 std::optional<Event> SdlPlatform::Translate(const SDL_Event& event) {
     using Type = Event::Type;
     switch (event.type) {
-    case SDL_MOUSEMOTION:
-        return Event{.Kind = Type::PointerMove, .At = OnDesktop(event.motion.x, event.motion.y)};
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-        if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-        const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-        // SDL counts on (1, 2, 3, ...) while the presses come quickly; the desktop pairs them,
-        // so every second press completes a double-click and the third starts anew.
-        return Event{.Kind = down ? Type::PointerDown : Type::PointerUp,
-                     .At = OnDesktop(event.button.x, event.button.y),
-                     .DoubleClick = down && event.button.clicks % 2 == 0};
-    }
-    case SDL_WINDOWEVENT:
-        switch (event.window.event) {
-        case SDL_WINDOWEVENT_LEAVE:
-            return Notice(Type::PointerLeave);
-        case SDL_WINDOWEVENT_CLOSE:
-            return Notice(Type::CloseRequest);
-        case SDL_WINDOWEVENT_EXPOSED:
-            // The X server keeps no copy of what was drawn, but the window surface does: a part
-            // that was covered, by the error box for instance, is drawn again from it.
-            if (!surfaceIsNew_) SDL_UpdateWindowSurface(window_);
-            return std::nullopt;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            surfaceIsNew_ = true;
-            return std::nullopt;
-        default:
-            return std::nullopt;
+        case SDL_MOUSEMOTION:
+            return Event{.Kind = Type::PointerMove,
+                         .At = OnDesktop(event.motion.x, event.motion.y)};
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+            const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+            // SDL counts on (1, 2, 3, ...) while the presses come quickly; the desktop pairs them,
+            // so every second press completes a double-click and the third starts anew.
+            return Event{.Kind = down ? Type::PointerDown : Type::PointerUp,
+                         .At = OnDesktop(event.button.x, event.button.y),
+                         .DoubleClick = down && event.button.clicks % 2 == 0};
         }
-    case SDL_QUIT:
-        return Notice(Type::CloseRequest);
-    case SDL_LOCALECHANGED:
-        return Notice(Type::LocaleChanged);
-    default:
-        return std::nullopt;
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_LEAVE: return Notice(Type::PointerLeave);
+                case SDL_WINDOWEVENT_CLOSE: return Notice(Type::CloseRequest);
+                case SDL_WINDOWEVENT_EXPOSED:
+                    // The X server keeps no copy of what was drawn, but the window surface does: a
+                    // part that was covered, by the error box for instance, is drawn again from it.
+                    if (!surfaceIsNew_) SDL_UpdateWindowSurface(window_);
+                    return std::nullopt;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: surfaceIsNew_ = true; return std::nullopt;
+                default: return std::nullopt;
+            }
+        case SDL_QUIT: return Notice(Type::CloseRequest);
+        case SDL_LOCALECHANGED: return Notice(Type::LocaleChanged);
+        default: return std::nullopt;
     }
 }
 

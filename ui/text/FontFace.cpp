@@ -65,7 +65,8 @@ public:
     FontFace& ForEm(int emPixels) {
         auto found = faces_.find(emPixels);
         if (found == faces_.end())
-            found = faces_.emplace(emPixels, std::make_unique<FontFace>(library_, units_, emPixels)).first;
+            found = faces_.emplace(emPixels, std::make_unique<FontFace>(library_, units_, emPixels))
+                        .first;
         return *found->second;
     }
 
@@ -123,7 +124,8 @@ Glyph FontFace::Render(char32_t character) const {
     glyph.Height = static_cast<int>(bitmap.rows);
     glyph.Coverage.resize(static_cast<std::size_t>(glyph.Width) * glyph.Height);
     for (int row = 0; row < glyph.Height; ++row) {
-        const unsigned char* source = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
+        const unsigned char* source =
+            bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
         std::copy(source, source + glyph.Width, glyph.Coverage.begin() + row * glyph.Width);
     }
     return glyph;

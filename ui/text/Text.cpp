@@ -113,8 +113,10 @@ void BlendGlyph(Bitmap& target, const Rect& clip, const Glyph& glyph, Point orig
         Pixel* row = target.Row(y);
         for (int x = visible.Left; x < visible.Right(); ++x) {
             const std::uint8_t alpha = coverage[x - shape.Left];
-            if (alpha == 255) row[x] = ink;
-            else if (alpha != 0) row[x] = BlendInk(ink, row[x], alpha);
+            if (alpha == 255)
+                row[x] = ink;
+            else if (alpha != 0)
+                row[x] = BlendInk(ink, row[x], alpha);
         }
     }
 }
