@@ -94,14 +94,22 @@ e2e_uncovered_pixels() {
     -opaque "#$E2E_ROOT_COLOUR" -format "%[fx:round(mean*w*h)]" info:
 }
 
+# e2e_wait_until COMMAND...: runs the command every 50 ms until it succeeds; fails (returns 1)
+# when it has not after 20 seconds.
+e2e_wait_until() {
+  local deadline=$((SECONDS + 20))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
 # e2e_wait_covered FILE: waits until the program's frame covers the whole screen; FILE keeps
 # the last screenshot.
+e2e_screen_covered() { e2e_screenshot "$1" && [[ $(e2e_uncovered_pixels "$1") == 0 ]]; }
 e2e_wait_covered() {
-  local deadline=$((SECONDS + 20))
-  until e2e_screenshot "$1" && [[ $(e2e_uncovered_pixels "$1") == 0 ]]; do
-    ((SECONDS < deadline)) || e2e_fail "the screen was not covered; stderr: $(e2e_stderr)"
-    sleep 0.1
-  done
+  e2e_wait_until e2e_screen_covered "$1" ||
+    e2e_fail "the screen was not covered; stderr: $(e2e_stderr)"
 }
 
 # e2e_click X Y: a left click at desktop coordinates.
@@ -117,28 +125,28 @@ e2e_running() {
   [[ ${stat:0:1} != Z ]]
 }
 
-# e2e_stop_program SIGNAL: sends it and, once the program has ended, sets PROGRAM_STATUS to its
-# exit code.
-e2e_stop_program() {
-  local deadline=$((SECONDS + 20))
-  kill -"$1" "$PROGRAM_PID"
-  while e2e_running "$PROGRAM_PID"; do
-    ((SECONDS < deadline)) || e2e_fail "the program did not end after SIG$1"
-    sleep 0.05
-  done
+e2e_ended() { ! e2e_running "$PROGRAM_PID"; }
+
+# e2e_wait_end: waits until the program has ended and sets PROGRAM_STATUS to its exit code.
+e2e_wait_end() {
+  e2e_wait_until e2e_ended || e2e_fail "the program did not end"
   PROGRAM_STATUS=0
   wait "$PROGRAM_PID" || PROGRAM_STATUS=$?
   PROGRAM_PID=""
 }
 
+# e2e_stop_program SIGNAL: sends it and, once the program has ended, sets PROGRAM_STATUS.
+e2e_stop_program() {
+  kill -"$1" "$PROGRAM_PID"
+  e2e_wait_end
+}
+
 # e2e_wait_pixel FILE X Y RRGGBB: waits until the screen shows that colour at the point; FILE
 # keeps the last screenshot.
+e2e_screen_pixel_is() { e2e_screenshot "$1" && [[ $(e2e_pixel "$1" "$2" "$3") == "$4" ]]; }
 e2e_wait_pixel() {
-  local deadline=$((SECONDS + 20))
-  until e2e_screenshot "$1" && [[ $(e2e_pixel "$1" "$2" "$3") == "$4" ]]; do
-    ((SECONDS < deadline)) || e2e_fail "($2, $3) did not become $4: $(e2e_pixel "$1" "$2" "$3")"
-    sleep 0.05
-  done
+  e2e_wait_until e2e_screen_pixel_is "$@" ||
+    e2e_fail "($2, $3) did not become $4: $(e2e_pixel "$1" "$2" "$3")"
   echo "ok: ($2, $3) is $4"
 }
 
@@ -148,25 +156,11 @@ e2e_differing_pixels() {
 }
 
 # e2e_wait_same FILE REFERENCE: waits until the screen equals the reference screenshot.
+e2e_screen_equals() { e2e_screenshot "$1" && [[ $(e2e_differing_pixels "$1" "$2") == 0 ]]; }
 e2e_wait_same() {
-  local deadline=$((SECONDS + 20))
-  until e2e_screenshot "$1" && [[ $(e2e_differing_pixels "$1" "$2") == 0 ]]; do
-    ((SECONDS < deadline)) || e2e_fail "the screen did not return to $2: $(e2e_differing_pixels "$1" "$2") pixels differ"
-    sleep 0.05
-  done
+  e2e_wait_until e2e_screen_equals "$@" ||
+    e2e_fail "the screen did not return to $2: $(e2e_differing_pixels "$1" "$2") pixels differ"
   echo "ok: the screen equals $(basename "$2")"
-}
-
-# e2e_wait_end: waits until the program has ended by itself and sets PROGRAM_STATUS.
-e2e_wait_end() {
-  local deadline=$((SECONDS + 20))
-  while e2e_running "$PROGRAM_PID"; do
-    ((SECONDS < deadline)) || e2e_fail "the program did not end"
-    sleep 0.05
-  done
-  PROGRAM_STATUS=0
-  wait "$PROGRAM_PID" || PROGRAM_STATUS=$?
-  PROGRAM_PID=""
 }
 
 # e2e_column_max FILE X: the brightest channel value in one column, 0 when it is all black.
