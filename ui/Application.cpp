@@ -111,6 +111,9 @@ void TApplication::Dispatch(const Event& event) {
                 if (mainForm_) mainForm_->Close();
                 break;
             case Event::Type::LocaleChanged: formatSettings_ = platform_.ReadLocaleFormats(); break;
+        case Event::Type::SurfaceLost:
+            if (mainForm_) InvalidateSurface(mainForm_->BoundsRect());
+            break;
         }
     });
 }
@@ -186,13 +189,11 @@ void TApplication::FormMoved(TForm* form, const Rect& oldBounds) {
     InvalidateSurface(form->BoundsRect());
 }
 
-// The surface is the main window's rectangle; the platform's window follows it.
+// The surface is the main window's rectangle; the platform's window follows it, and a new
+// window's pixels must all be composed.
 void TApplication::ResizeSurface() {
-    const Rect& area = mainForm_->BoundsRect();
-    if (frame_.Width() != area.Width || frame_.Height() != area.Height)
-        frame_ = Bitmap(area.Width, area.Height);
-    platform_.ShowWindow(area);
-    InvalidateSurface(area);
+    platform_.ShowWindow(mainForm_->BoundsRect());
+    InvalidateSurface(mainForm_->BoundsRect());
 }
 
 Point TApplication::SurfaceOrigin() const {
@@ -201,7 +202,8 @@ Point TApplication::SurfaceOrigin() const {
 
 void TApplication::InvalidateSurface(const Rect& desktopArea) {
     Point origin = SurfaceOrigin();
-    surfaceInvalidated_.Add(Intersect(desktopArea.Offset(-origin.X, -origin.Y), frame_.Bounds()));
+    Rect surface = mainForm_ ? Rect{0, 0, mainForm_->Width(), mainForm_->Height()} : Rect{};
+    surfaceInvalidated_.Add(Intersect(desktopArea.Offset(-origin.X, -origin.Y), surface));
 }
 
 void TApplication::RepaintForms() {
@@ -221,23 +223,25 @@ bool TApplication::LowestWindowCovers(const Rect& area) const {
            Intersect(area, SurfaceRect(*stack_.front())) == area;
 }
 
+// Until the main window shows there is no surface; what changes meanwhile waits for it.
 void TApplication::Flush() {
     RepaintForms();
-    if (surfaceInvalidated_.Empty()) return;
+    if (surfaceInvalidated_.Empty() || !mainForm_ || !mainForm_->Visible()) return;
     std::vector<Rect> areas = surfaceInvalidated_.Take();
+    Bitmap& surface = platform_.Surface();
     for (const Rect& area : areas) {
-        if (!LowestWindowCovers(area)) frame_.Fill(area, 0);
+        if (!LowestWindowCovers(area)) surface.Fill(area, 0);
         for (TForm* form : stack_) {
             Rect layer = SurfaceRect(*form);
             Rect part = Intersect(area, layer);
             if (part.Empty()) continue;
             if (form->DrawsOnSurface())
-                form->Paint(frame_, part);
+                form->Paint(surface, part);
             else
-                ComposeLayer(frame_, part, form->Buffer(), {layer.Left, layer.Top}, form->Style());
+                ComposeLayer(surface, part, form->Buffer(), {layer.Left, layer.Top}, form->Style());
         }
     }
-    if (mainForm_ && mainForm_->Visible()) platform_.Present(frame_, areas);
+    platform_.Present(areas);
 }
 
 }  // namespace ui

@@ -64,8 +64,6 @@ public:
     TForm* FormAt(Point desktop);
     // The monitor that holds most of `area`.
     Rect MonitorOf(const Rect& area) const;
-    // The composed surface, as last presented.
-    const Bitmap& Frame() const { return frame_; }
     // Repaints, composes and presents what changed.
     void Flush();
 
@@ -96,7 +94,6 @@ private:
     std::vector<TForm*> stack_;  // shown windows, bottom to top
     std::vector<TTimer*> timers_;
     PointerInput pointer_;
-    Bitmap frame_;
     DirtyRegion surfaceInvalidated_;
     bool terminated_ = false;
 };

@@ -1,7 +1,9 @@
 #pragma once
-// An in-memory picture of 32-bit XRGB pixels: every form's backing buffer, the composed frame,
-// decoded pictures and glyph targets.
+// A picture of 32-bit XRGB pixels in memory: every window's buffer, decoded pictures, glyph
+// targets, and the surface the frame is composed on.
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "ui/Color.h"
@@ -15,18 +17,46 @@ public:
     Bitmap(int width, int height, Pixel fill = 0)
         : width_(width > 0 ? width : 0),
           height_(height > 0 ? height : 0),
-          pixels_(static_cast<std::size_t>(width_) * height_, fill) {}
+          stride_(width_),
+          owned_(static_cast<std::size_t>(width_) * height_, fill),
+          pixels_(owned_.data()) {}
+    // A bitmap over pixels that belong to someone else, such as a window's surface, whose rows
+    // lie `stride` pixels apart. It lives no longer than they do.
+    static Bitmap Over(Pixel* pixels, int width, int height, int stride) {
+        Bitmap view;
+        view.width_ = width;
+        view.height_ = height;
+        view.stride_ = stride;
+        view.pixels_ = pixels;
+        return view;
+    }
+
+    // A copy owns its pixels, also when the original lends someone else's.
+    Bitmap(const Bitmap& other) : Bitmap(other.width_, other.height_) { CopyRows(other); }
+    Bitmap& operator=(const Bitmap& other) {
+        if (this != &other) *this = Bitmap(other);
+        return *this;
+    }
+    Bitmap(Bitmap&& other) noexcept { *this = std::move(other); }
+    Bitmap& operator=(Bitmap&& other) noexcept {
+        width_ = std::exchange(other.width_, 0);
+        height_ = std::exchange(other.height_, 0);
+        stride_ = std::exchange(other.stride_, 0);
+        bool owned = other.pixels_ == other.owned_.data();
+        owned_ = std::move(other.owned_);
+        pixels_ = owned ? owned_.data() : other.pixels_;
+        other.pixels_ = nullptr;
+        return *this;
+    }
 
     int Width() const { return width_; }
     int Height() const { return height_; }
     Rect Bounds() const { return {0, 0, width_, height_}; }
 
-    Pixel At(int x, int y) const { return pixels_[Index(x, y)]; }
-    Pixel& At(int x, int y) { return pixels_[Index(x, y)]; }
-    Pixel* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-    const Pixel* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-    Pixel* Data() { return pixels_.data(); }
-    const Pixel* Data() const { return pixels_.data(); }
+    Pixel At(int x, int y) const { return Row(y)[x]; }
+    Pixel& At(int x, int y) { return Row(y)[x]; }
+    Pixel* Row(int y) { return pixels_ + static_cast<std::size_t>(y) * stride_; }
+    const Pixel* Row(int y) const { return pixels_ + static_cast<std::size_t>(y) * stride_; }
 
     // Fills the part of `area` that lies inside the bitmap.
     void Fill(const Rect& area, Pixel pixel) {
@@ -38,11 +68,16 @@ public:
     }
 
 private:
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
+    void CopyRows(const Bitmap& other) {
+        for (int y = 0; y < height_; ++y)
+            std::copy(other.Row(y), other.Row(y) + width_, Row(y));
+    }
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Pixel> pixels_;
+    int stride_ = 0;
+    std::vector<Pixel> owned_;
+    Pixel* pixels_ = nullptr;
 };
 
 }  // namespace ui

@@ -25,6 +25,7 @@ struct Event {
         PointerLeave,   // the pointer left the window
         CloseRequest,   // window manager close, SIGINT, SIGTERM: addressed to the main window
         LocaleChanged,  // the user's regional settings changed
+        SurfaceLost,    // the window's pixels are gone: everything must be composed again
     };
     Type Kind = Type::PointerMove;
     Point At;                  // desktop coordinates
@@ -49,10 +50,13 @@ public:
     // the deadline passed first.
     virtual std::optional<Event> WaitEvent(std::optional<Duration> timeout) = 0;
 
-    // The one window: opened (or moved) to cover `desktopArea`, whose size is the frame's.
+    // The one window: opened (or moved) to cover `desktopArea`; its pixels are then undefined.
     virtual void ShowWindow(const Rect& desktopArea) = 0;
-    // Presents the given rectangles of the composed frame (frame coordinates).
-    virtual void Present(const Bitmap& frame, std::span<const Rect> areas) = 0;
+    // The surface the frame is composed on, as large as the window: the window's own pixels
+    // where the platform can lend them. Valid until the next call of any other function here.
+    virtual Bitmap& Surface() = 0;
+    // Shows the given rectangles of the surface on the screen.
+    virtual void Present(std::span<const Rect> areas) = 0;
     // The platform's error box: an error icon, a title and a message; returns when dismissed.
     virtual void ShowError(const std::string& title, const std::string& message) = 0;
 };

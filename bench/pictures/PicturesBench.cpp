@@ -14,7 +14,7 @@ void DecodeSpaceScene(benchmark::State& state) {
     const auto bytes = assets::Bytes(assets::Picture::SpaceScene);
     for (auto _ : state) {
         ui::JpegResult decoded = ui::DecodeJpeg(bytes);
-        benchmark::DoNotOptimize(decoded.Pixels.Data());
+        benchmark::DoNotOptimize(decoded.Pixels.Row(0));
     }
 }
 BENCHMARK(DecodeSpaceScene)->Unit(benchmark::kMillisecond);
@@ -28,7 +28,7 @@ void RedrawBackground(benchmark::State& state) {
         ui::ProportionalDestination(scene.Width(), scene.Height(), width, height);
     for (auto _ : state) {
         ui::DrawStretched(frame, frame.Bounds(), destination, scene);
-        benchmark::DoNotOptimize(frame.Data());
+        benchmark::DoNotOptimize(frame.Row(0));
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * width * height * sizeof(ui::Pixel));
@@ -42,8 +42,8 @@ void CopyFrame(benchmark::State& state) {
     ui::Bitmap frame(width, height);
     const std::size_t bytes = static_cast<std::size_t>(width) * height * sizeof(ui::Pixel);
     for (auto _ : state) {
-        std::memcpy(frame.Data(), source.Data(), bytes);
-        benchmark::DoNotOptimize(frame.Data());
+        std::memcpy(frame.Row(0), source.Row(0), bytes);
+        benchmark::DoNotOptimize(frame.Row(0));
         benchmark::ClobberMemory();
     }
     state.SetBytesProcessed(state.iterations() * bytes);

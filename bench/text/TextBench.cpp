@@ -14,7 +14,7 @@ void DrawPanelCaption(benchmark::State& state, ui::TBiDiMode mode) {
     for (auto _ : state) {
         ui::DrawCaption(target, kPanel, kPanel, kBarFont, kCaption, ui::TAlignment::taCenter,
                         ui::TVerticalAlignment::taVerticalCenter, mode);
-        benchmark::DoNotOptimize(target.Data());
+        benchmark::DoNotOptimize(target.Row(0));
     }
 }
 BENCHMARK_CAPTURE(DrawPanelCaption, LeftToRight, ui::TBiDiMode::bdLeftToRight);

@@ -25,15 +25,15 @@ e2e_wait_pixel "$shot" 20 135 "$ORANGE_OVER_BLACK"
 
 e2e_click 40 135
 e2e_wait_pixel "$shot" 20 135 "$MAUVE_OVER_BLACK"
-e2e_expect "the marker" "$BLUE_OVER_BLACK" "$(e2e_pixel "$shot" 200 300)"
+# A screenshot may fall between the rectangles of one presented frame, so each is waited for.
+e2e_wait_pixel "$shot" 200 300 "$BLUE_OVER_BLACK"
 # The page screen starts right of the menu's 206 pixels; its first field lies 730 pixels down.
-e2e_expect "the first page field" "$SKY_BLUE_OVER_BLACK" "$(e2e_pixel "$shot" 220 810)"
-cp "$shot" "$E2E_WORK/page.png"
+e2e_wait_pixel "$shot" 220 810 "$SKY_BLUE_OVER_BLACK"
 
 # Back: the bottom bar's second panel. The two presses are apart, so they are no double-click.
 e2e_click 240 1040
 e2e_wait_pixel "$shot" 20 135 "$ORANGE_OVER_BLACK"
-e2e_expect "the marker after back" 000000 "$(e2e_pixel "$shot" 200 300)"
+e2e_wait_pixel "$shot" 200 300 000000
 e2e_click 250 1045
 e2e_wait_same "$shot" "$start"
 

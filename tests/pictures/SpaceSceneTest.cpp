@@ -122,7 +122,7 @@ TEST(SpaceScene, DecodesAt1024x768) {
     EXPECT_EQ(graphic->Pixels().Width(), 1024);
     // Decoded once and kept: a later call hands out the same pixels.
     EXPECT_EQ(&graphic->Pixels(), &graphic->Pixels());
-    EXPECT_EQ(graphic->Pixels().Data()[512 * 1024 + 300], decoded.Pixels.Data()[512 * 1024 + 300]);
+    EXPECT_EQ(graphic->Pixels().At(300, 512), decoded.Pixels.At(300, 512));
 }
 
 std::vector<std::uint8_t> SceneCopy() {

@@ -29,8 +29,8 @@ protected:
     }
     bool FrameIsThePictureAlone() const {
         const ui::Bitmap& frame = console.Frame();
-        return std::equal(picture.Data(), picture.Data() + picture.Width() * picture.Height(),
-                          frame.Data());
+        return std::equal(picture.Row(0), picture.Row(0) + picture.Width() * picture.Height(),
+                          frame.Row(0));
     }
 
     ConfigFolder folder;

@@ -35,12 +35,24 @@ protected:
         ASSERT_TRUE(platform) << error;
     }
 
+    // Composes `frame` on the window's surface and presents the given rectangles of it.
+    void Draw(const Bitmap& frame, std::span<const Rect> areas) {
+        Bitmap& surface = platform->Surface();
+        EXPECT_EQ(surface.Bounds(), frame.Bounds());
+        for (int y = 0; y < frame.Height(); ++y)
+            for (int x = 0; x < frame.Width(); ++x) surface.At(x, y) = frame.At(x, y);
+        platform->Present(areas);
+    }
+    void DrawAll(const Bitmap& frame) {
+        const Rect all = frame.Bounds();
+        Draw(frame, {&all, 1});
+    }
+
     // Shows the window over `area` with a frame of one colour and lets the window settle.
     Bitmap ShowFilled(const Rect& area, Pixel fill) {
         Bitmap frame(area.Width, area.Height, fill);
         platform->ShowWindow(area);
-        const Rect all = frame.Bounds();
-        platform->Present(frame, {&all, 1});
+        DrawAll(frame);
         Drain();
         return frame;
     }
@@ -82,8 +94,7 @@ TEST_F(SdlPlatformTest, PresentedFrameCoversTheMonitor) {
     frame.Fill({1023, 767, 1, 1}, kGreen);
     frame.Fill({512, 0, 512, 384}, 0x123456);
     platform->ShowWindow({0, 0, 1024, 768});
-    const Rect all = frame.Bounds();
-    platform->Present(frame, {&all, 1});
+    DrawAll(frame);
     Drain();
 
     const Bitmap screen = display.Screenshot();
@@ -95,7 +106,7 @@ TEST_F(SdlPlatformTest, PresentCopiesOnlyTheGivenRectangles) {
     Bitmap frame = ShowFilled({0, 0, 1024, 768}, kGrey);
     frame.Fill(frame.Bounds(), kGreen);
     const Rect areas[] = {{10, 20, 30, 40}, {500, 600, 5, 5}};
-    platform->Present(frame, areas);
+    Draw(frame, areas);
     Drain();
 
     const Bitmap screen = display.Screenshot();
@@ -119,12 +130,12 @@ TEST_F(SdlPlatformTest, WindowLiesExactlyOnTheGivenArea) {
     EXPECT_NE(screen.At(kCornerArea.Right() - 1, kCornerArea.Bottom()), kPink);
 }
 
-TEST_F(SdlPlatformTest, MovedAndResizedWindowGetsTheWholeNextFrame) {
+TEST_F(SdlPlatformTest, MovedAndResizedWindowHasASurfaceOfItsNewSize) {
     ShowFilled({0, 0, 200, 200}, kGrey);
     const Rect moved{300, 200, 100, 80};
     platform->ShowWindow(moved);
     Drain();
-    platform->Present(Bitmap(moved.Width, moved.Height, kGreen), {});
+    DrawAll(Bitmap(moved.Width, moved.Height, kGreen));
     Drain();
 
     const Bitmap screen = display.Screenshot();

@@ -62,15 +62,19 @@ std::optional<Event> HeadlessPlatform::WaitEvent(std::optional<Duration> timeout
 void HeadlessPlatform::ShowWindow(const Rect& desktopArea) {
     windowShown_ = true;
     windowArea_ = desktopArea;
+    if (surface_.Width() != desktopArea.Width || surface_.Height() != desktopArea.Height) {
+        surface_ = Bitmap(desktopArea.Width, desktopArea.Height);
+        presented_ = Bitmap(desktopArea.Width, desktopArea.Height);
+    }
 }
 
-void HeadlessPlatform::Present(const Bitmap& frame, std::span<const Rect> areas) {
-    if (presented_.Width() != frame.Width() || presented_.Height() != frame.Height())
-        presented_ = Bitmap(frame.Width(), frame.Height());
-    for (const Rect& area : areas)
-        for (int y = area.Top; y < area.Bottom(); ++y)
-            std::copy(frame.Row(y) + area.Left, frame.Row(y) + area.Right(),
-                      presented_.Row(y) + area.Left);
+void HeadlessPlatform::Present(std::span<const Rect> areas) {
+    for (const Rect& area : areas) {
+        Rect part = Intersect(area, surface_.Bounds());
+        for (int y = part.Top; y < part.Bottom(); ++y)
+            std::copy(surface_.Row(y) + part.Left, surface_.Row(y) + part.Right(),
+                      presented_.Row(y) + part.Left);
+    }
     presentations_.emplace_back(areas.begin(), areas.end());
 }
 

@@ -37,7 +37,7 @@ public:
     void SetLocaleFormats(const LocaleFormats& formats);
     void SetMonitors(std::vector<Rect> monitors) { options_.Monitors = std::move(monitors); }
 
-    // What the test looks at.
+    // What the test looks at: the screen, as presented.
     const Bitmap& Presented() const { return presented_; }
     bool WindowShown() const { return windowShown_; }
     const Rect& WindowArea() const { return windowArea_; }
@@ -58,7 +58,8 @@ public:
     LocaleFormats ReadLocaleFormats() override { return options_.Formats; }
     std::optional<Event> WaitEvent(std::optional<Duration> timeout) override;
     void ShowWindow(const Rect& desktopArea) override;
-    void Present(const Bitmap& frame, std::span<const Rect> areas) override;
+    Bitmap& Surface() override { return surface_; }
+    void Present(std::span<const Rect> areas) override;
     void ShowError(const std::string& title, const std::string& message) override;
 
 private:
@@ -68,7 +69,8 @@ private:
     std::deque<Event> queue_;
     std::optional<TimePoint> lastPressTime_;
     Point lastPressAt_;
-    Bitmap presented_;
+    Bitmap surface_;    // what the application composes on
+    Bitmap presented_;  // what the screen shows
     bool windowShown_ = false;
     Rect windowArea_;
     std::vector<ShownError> errors_;

@@ -71,6 +71,11 @@ void CopyArea(const Bitmap& frame, const Rect& area, SDL_Surface* surface) {
 
 SDL_Rect ToSdl(const Rect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
 
+bool Lendable(const SDL_Surface* surface) {
+    return surface->format->format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(surface) &&
+           surface->pitch % static_cast<int>(sizeof(Pixel)) == 0;
+}
+
 // An event that carries no position.
 Event Notice(Event::Type kind) {
     Event event;
@@ -181,7 +186,9 @@ std::optional<Event> SdlPlatform::Translate(const SDL_Event& event) {
                     // part that was covered, by the error box for instance, is drawn again from it.
                     if (!surfaceIsNew_) SDL_UpdateWindowSurface(window_);
                     return std::nullopt;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: surfaceIsNew_ = true; return std::nullopt;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    surfaceIsNew_ = true;
+                    return Notice(Type::SurfaceLost);
                 default: return std::nullopt;
             }
         case SDL_QUIT: return Notice(Type::CloseRequest);
@@ -212,29 +219,42 @@ void SdlPlatform::ShowWindow(const Rect& desktopArea) {
     SDL_RaiseWindow(window_);
 }
 
-void SdlPlatform::Present(const Bitmap& frame, std::span<const Rect> areas) {
-    if (!window_) return;
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+SDL_Surface* SdlPlatform::WindowSurface() {
+    SDL_Surface* surface = window_ ? SDL_GetWindowSurface(window_) : nullptr;
     if (!surface) throw std::runtime_error(LastError("cannot draw into the window"));
-    const Rect drawable = Intersect(frame.Bounds(), {0, 0, surface->w, surface->h});
+    return surface;
+}
 
-    std::vector<SDL_Rect> copied;
-    auto copy = [&](const Rect& area) {
-        const Rect part = Intersect(area, drawable);
-        if (part.Empty()) return;
-        CopyArea(frame, part, surface);
-        copied.push_back(ToSdl(part));
-    };
-    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
-    if (std::exchange(surfaceIsNew_, false)) {
-        copy(drawable);
-    } else {
-        for (const Rect& area : areas) copy(area);
+// X11 gives a window surface of XRGB pixels that needs no locking: the frame is composed right
+// in it. Any other surface gets a bitmap of ours, converted rectangle by rectangle on presenting.
+Bitmap& SdlPlatform::Surface() {
+    SDL_Surface* surface = WindowSurface();
+    if (Lendable(surface)) {
+        lent_ = Bitmap::Over(static_cast<Pixel*>(surface->pixels), surface->w, surface->h,
+                             surface->pitch / static_cast<int>(sizeof(Pixel)));
+        return lent_;
     }
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (converted_.Width() != surface->w || converted_.Height() != surface->h)
+        converted_ = Bitmap(surface->w, surface->h);
+    return converted_;
+}
 
-    if (!copied.empty())
-        SDL_UpdateWindowSurfaceRects(window_, copied.data(), static_cast<int>(copied.size()));
+void SdlPlatform::Present(std::span<const Rect> areas) {
+    SDL_Surface* surface = WindowSurface();
+    const bool convert = !Lendable(surface);
+    const Rect drawable{0, 0, surface->w, surface->h};
+    std::vector<SDL_Rect> shown;
+    if (convert && SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    for (const Rect& area : areas) {
+        const Rect part = Intersect(area, drawable);
+        if (part.Empty()) continue;
+        if (convert) CopyArea(converted_, part, surface);
+        shown.push_back(ToSdl(part));
+    }
+    if (convert && SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    surfaceIsNew_ = false;
+    if (!shown.empty())
+        SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
 }
 
 void SdlPlatform::ShowError(const std::string& title, const std::string& message) {

@@ -6,6 +6,7 @@
 
 #include "ui/Platform.h"
 
+struct SDL_Surface;
 struct SDL_Window;
 union SDL_Event;
 
@@ -31,7 +32,8 @@ public:
     std::optional<Event> WaitEvent(std::optional<Duration> timeout) override;
     // Throws std::runtime_error when the window cannot be created.
     void ShowWindow(const Rect& desktopArea) override;
-    void Present(const Bitmap& frame, std::span<const Rect> areas) override;
+    Bitmap& Surface() override;
+    void Present(std::span<const Rect> areas) override;
     void ShowError(const std::string& title, const std::string& message) override;
 
 private:
@@ -39,12 +41,15 @@ private:
     // The toolkit's event for an SDL event, or nothing for the events the toolkit does not use.
     std::optional<Event> Translate(const SDL_Event& event);
     Point OnDesktop(int windowX, int windowY) const;
+    SDL_Surface* WindowSurface();
 
     SDL_Window* window_ = nullptr;
     Point windowOrigin_;
     std::string title_;
-    // A new window surface starts out blank, so the next present must copy the whole frame.
+    // Until the first present into a new window surface there is nothing to show again.
     bool surfaceIsNew_ = true;
+    Bitmap lent_;       // the window surface's own pixels
+    Bitmap converted_;  // where the frame is composed when the window surface is not XRGB
 };
 
 }  // namespace ui
