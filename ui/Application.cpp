@@ -47,6 +47,8 @@ TApplication::TApplication(Platform& platform)
     Screen = &screen_;
 }
 
+// The windows go in the reverse order of their creation, while the globals they reach through
+// still stand.
 TApplication::~TApplication() {
     stack_.clear();
     while (!forms_.empty()) forms_.pop_back();
@@ -100,8 +102,6 @@ void TApplication::Guarded(const std::function<void()>& work) {
 
 void TApplication::Dispatch(const Event& event) {
     Guarded([&] {
-        // Hit-testing looks at the windows' pixels, so they must be current.
-        RepaintForms();
         switch (event.Kind) {
             case Event::Type::PointerMove: pointer_.Move(event.At); break;
             case Event::Type::PointerDown: pointer_.Press(event.At, event.DoubleClick); break;
@@ -111,9 +111,9 @@ void TApplication::Dispatch(const Event& event) {
                 if (mainForm_) mainForm_->Close();
                 break;
             case Event::Type::LocaleChanged: formatSettings_ = platform_.ReadLocaleFormats(); break;
-        case Event::Type::SurfaceLost:
-            if (mainForm_) InvalidateSurface(mainForm_->BoundsRect());
-            break;
+            case Event::Type::SurfaceLost:
+                if (mainForm_) InvalidateSurface(mainForm_->BoundsRect());
+                break;
         }
     });
 }
@@ -144,6 +144,7 @@ void TApplication::FireDueTimers() {
 void TApplication::RemoveTimer(TTimer* timer) { std::erase(timers_, timer); }
 
 TForm* TApplication::FormAt(Point desktop) {
+    // Whether a pixel is left out is read from the windows' buffers, so they must be current.
     RepaintForms();
     for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
         TForm* form = *it;

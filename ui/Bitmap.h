@@ -69,8 +69,7 @@ public:
 
 private:
     void CopyRows(const Bitmap& other) {
-        for (int y = 0; y < height_; ++y)
-            std::copy(other.Row(y), other.Row(y) + width_, Row(y));
+        for (int y = 0; y < height_; ++y) std::copy(other.Row(y), other.Row(y) + width_, Row(y));
     }
 
     int width_ = 0;
