@@ -101,6 +101,35 @@ TControl* TWinControl::ControlAt(Point formPoint) {
     return this;
 }
 
+namespace {
+
+int AreaOf(const Rect& r) { return r.Empty() ? 0 : r.Width * r.Height; }
+
+// Fills `area` but for `hole`, which lies inside it: the bands above and below the hole, and
+// those left and right of it.
+void FillAround(Bitmap& target, const Rect& area, const Rect& hole, Pixel pixel) {
+    if (hole.Empty()) {
+        target.Fill(area, pixel);
+        return;
+    }
+    target.Fill({area.Left, area.Top, area.Width, hole.Top - area.Top}, pixel);
+    target.Fill({area.Left, hole.Bottom(), area.Width, area.Bottom() - hole.Bottom()}, pixel);
+    target.Fill({area.Left, hole.Top, hole.Left - area.Left, hole.Height}, pixel);
+    target.Fill({hole.Right(), hole.Top, area.Right() - hole.Right(), hole.Height}, pixel);
+}
+
+}  // namespace
+
+void TWinControl::PaintBackground(Bitmap& target, const Rect& clip, Pixel background) const {
+    Rect covered;
+    for (const TControl* control : controls_) {
+        if (!control->Visible()) continue;
+        Rect opaque = Intersect(control->OpaqueRect(), clip);
+        if (AreaOf(opaque) > AreaOf(covered)) covered = opaque;
+    }
+    FillAround(target, clip, covered, background);
+}
+
 void TWinControl::PaintControls(Bitmap& target, const Rect& clip) {
     for (bool windowed : {false, true}) {
         for (TControl* control : controls_) {

@@ -59,6 +59,9 @@ public:
     virtual void Paint(Bitmap& target, const Rect& clip) = 0;
     // The topmost visible element at a point in window coordinates, or nothing.
     virtual TControl* ControlAt(Point formPoint);
+    // The part of the element, in window coordinates, that its painting covers with opaque
+    // pixels; what lies beneath there need not be painted.
+    virtual Rect OpaqueRect() const { return {}; }
 
     // Anchoring: the reference is the parent's client size now and the element's own bounds;
     // applying it follows a parent whose client size has become width x height.
@@ -98,6 +101,9 @@ public:
     TControl* ControlAt(Point formPoint) override;
 
 protected:
+    // Fills `clip` with the background, except where the child that hides most of it paints
+    // opaque pixels anyway (the background picture over the window's black, say).
+    void PaintBackground(Bitmap& target, const Rect& clip, Pixel background) const;
     // Children in stacking order: labels and pictures first, then panels, each in creation order.
     void PaintControls(Bitmap& target, const Rect& clip);
     // A new client size places every anchored child anew.

@@ -135,7 +135,7 @@ bool TForm::DrawsOnSurface() const {
 }
 
 void TForm::Paint(Bitmap& target, const Rect& clip) {
-    target.Fill(clip, PixelOf(color_));
+    PaintBackground(target, clip, PixelOf(color_));
     PaintControls(target, clip);
 }
 

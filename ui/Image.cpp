@@ -45,6 +45,12 @@ Rect TImage::DestinationRect() const {
     return center_ ? fit : Rect{0, 0, fit.Width, fit.Height};
 }
 
+Rect TImage::OpaqueRect() const {
+    if (!picture_ || !stretch_ || transparent_ || picture_->Pixels().Width() == 0) return {};
+    Rect area = FormRect();
+    return Intersect(DestinationRect().Offset(area.Left, area.Top), ClippedFormRect());
+}
+
 void TImage::Paint(Bitmap& target, const Rect& clip) {
     if (!picture_) return;
     Rect area = FormRect();

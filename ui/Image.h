@@ -29,6 +29,8 @@ public:
     Rect DestinationRect() const;
 
     void Paint(Bitmap& target, const Rect& clip) override;
+    // A stretched picture that is not transparent covers its destination.
+    Rect OpaqueRect() const override;
 
 private:
     void AdjustSize();

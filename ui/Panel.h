@@ -35,6 +35,7 @@ public:
     void Resize();
 
     void Paint(Bitmap& target, const Rect& clip) override;
+    Rect OpaqueRect() const override { return ClippedFormRect(); }
 
 protected:
     void Resized() override;
