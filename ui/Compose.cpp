@@ -33,10 +33,11 @@ void BlendRun(Pixel* out, const Pixel* in, int count, const LayerStyle& style) {
 // Keyed windows are mostly key colour: blocks left out entirely are passed over.
 constexpr int kBlock = 16;
 
+// Differences gathered by OR, which the vectoriser does four or eight pixels at a time.
 bool AllKey(const Pixel* in, Pixel key) {
-    bool all = true;
-    for (int i = 0; i < kBlock; ++i) all &= in[i] == key;
-    return all;
+    Pixel differ = 0;
+    for (int i = 0; i < kBlock; ++i) differ |= in[i] ^ key;
+    return differ == 0;
 }
 
 void ComposeRowBlended(Pixel* out, const Pixel* in, int count, const LayerStyle& style) {
