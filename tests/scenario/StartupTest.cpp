@@ -85,6 +85,15 @@ TEST(Startup, KeyedBlackIsLeftOutAndClickThrough) {
     EXPECT_TRUE(FormTop->Visible()) << "the background took the click and laid out the frame";
 }
 
+TEST(Startup, ALostSurfaceIsComposedAgainInFull) {
+    Console console;
+    console.Platform().Inject({.Kind = ui::Event::Type::SurfaceLost, .At = {}});
+    console.Application().ProcessMessages();
+    ASSERT_FALSE(console.Platform().Presentations().empty());
+    EXPECT_EQ(console.Platform().Presentations().back(),
+              (std::vector<Rect>{{0, 0, FormBack->Width(), FormBack->Height()}}));
+}
+
 TEST(Startup, HidingAndShowingRunsOnShowOnce) {
     Console console;
     int shows = 0;
