@@ -87,9 +87,10 @@ TEST(Startup, KeyedBlackIsLeftOutAndClickThrough) {
 
 TEST(Startup, ALostSurfaceIsComposedAgainInFull) {
     Console console;
+    std::size_t before = console.Platform().Presentations().size();
     console.Platform().Inject({.Kind = ui::Event::Type::SurfaceLost, .At = {}});
     console.Application().ProcessMessages();
-    ASSERT_FALSE(console.Platform().Presentations().empty());
+    ASSERT_EQ(console.Platform().Presentations().size(), before + 1);
     EXPECT_EQ(console.Platform().Presentations().back(),
               (std::vector<Rect>{{0, 0, FormBack->Width(), FormBack->Height()}}));
 }
