@@ -16,7 +16,6 @@ constexpr TColor clWindowText = 0x00000000;
 constexpr Pixel PixelOf(TColor color) {
     return ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
 }
-constexpr TColor ColorOf(Pixel pixel) { return PixelOf(pixel); }  // the swap is its own inverse
 
 constexpr std::uint8_t RedOf(Pixel p) { return (p >> 16) & 0xFF; }
 constexpr std::uint8_t GreenOf(Pixel p) { return (p >> 8) & 0xFF; }

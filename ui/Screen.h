@@ -16,7 +16,6 @@ struct TMonitor {
 class TScreen {
 public:
     explicit TScreen(Platform& platform) : platform_(platform) {}
-    int MonitorCount() const { return static_cast<int>(platform_.Monitors().size()); }
     // Monitor `index`; an index past the list gives the first monitor.
     TMonitor Monitors(int index) const;
 

@@ -60,7 +60,6 @@ std::optional<Event> HeadlessPlatform::WaitEvent(std::optional<Duration> timeout
 }
 
 void HeadlessPlatform::ShowWindow(const Rect& desktopArea) {
-    windowShown_ = true;
     windowArea_ = desktopArea;
     if (surface_.Width() != desktopArea.Width || surface_.Height() != desktopArea.Height) {
         surface_ = Bitmap(desktopArea.Width, desktopArea.Height);

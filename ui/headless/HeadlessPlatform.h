@@ -39,13 +39,10 @@ public:
 
     // What the test looks at: the screen, as presented.
     const Bitmap& Presented() const { return presented_; }
-    bool WindowShown() const { return windowShown_; }
     const Rect& WindowArea() const { return windowArea_; }
     const std::vector<ShownError>& Errors() const { return errors_; }
     // Every call of Present, with the rectangles it presented.
     const std::vector<std::vector<Rect>>& Presentations() const { return presentations_; }
-    // Nothing left to deliver.
-    bool Idle() const { return queue_.empty(); }
 
     static constexpr Duration kDoubleClickTime{500};
     static constexpr int kDoubleClickDistance = 4;
@@ -71,7 +68,6 @@ private:
     Point lastPressAt_;
     Bitmap surface_;    // what the application composes on
     Bitmap presented_;  // what the screen shows
-    bool windowShown_ = false;
     Rect windowArea_;
     std::vector<ShownError> errors_;
     std::vector<std::vector<Rect>> presentations_;
