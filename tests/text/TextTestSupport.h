@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/InkRuns.h"
 #include "ui/Bitmap.h"
 #include "ui/text/Text.h"
 
@@ -11,33 +12,19 @@ namespace text_test {
 
 constexpr ui::Pixel kPaper = 0x00204060;
 
+// Whether a pixel of the bitmap is not the paper colour.
+inline auto InkOn(const ui::Bitmap& bitmap) {
+    return [&bitmap](int x, int y) { return bitmap.At(x, y) != kPaper; };
+}
+
 // The smallest rectangle holding every pixel that is not the paper colour.
 inline ui::Rect InkBounds(const ui::Bitmap& bitmap) {
-    ui::Rect ink;
-    for (int y = 0; y < bitmap.Height(); ++y)
-        for (int x = 0; x < bitmap.Width(); ++x)
-            if (bitmap.At(x, y) != kPaper) ink = ui::Union(ink, {x, y, 1, 1});
-    return ink;
+    return support::InkBounds(bitmap.Bounds(), InkOn(bitmap));
 }
 
 // Runs of inked columns from left to right, each as the rectangle of its ink.
 inline std::vector<ui::Rect> InkedColumnRuns(const ui::Bitmap& bitmap) {
-    std::vector<ui::Rect> runs;
-    bool inRun = false;
-    for (int x = 0; x < bitmap.Width(); ++x) {
-        ui::Rect column;
-        for (int y = 0; y < bitmap.Height(); ++y)
-            if (bitmap.At(x, y) != kPaper) column = ui::Union(column, {x, y, 1, 1});
-        if (column.Empty()) {
-            inRun = false;
-        } else if (inRun) {
-            runs.back() = ui::Union(runs.back(), column);
-        } else {
-            runs.push_back(column);
-            inRun = true;
-        }
-    }
-    return runs;
+    return support::InkRuns(bitmap.Bounds(), InkOn(bitmap));
 }
 
 struct Caption {

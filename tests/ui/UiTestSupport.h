@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Console.h"
+#include "InkRuns.h"
 #include "screens/Palette.h"
 #include "screens/Unitbotton.h"
 #include "screens/Unitleft.h"
@@ -62,31 +63,13 @@ struct Overlay {
     bool IsFill(int x, int y) const {
         return Frame.At(x, y) == ui::BlendPixel(ui::PixelOf(Fill), Beneath.At(x, y), Alpha);
     }
+    auto IsInk() const {
+        return [this](int x, int y) { return !IsFill(x, y); };
+    }
     // The smallest rectangle in `area` holding every pixel that is not the fill: the ink.
-    Rect InkBounds(const Rect& area) const {
-        Rect ink;
-        for (int y = area.Top; y < area.Bottom(); ++y)
-            for (int x = area.Left; x < area.Right(); ++x)
-                if (!IsFill(x, y)) ink = ui::Union(ink, {x, y, 1, 1});
-        return ink;
-    }
+    Rect InkBounds(const Rect& area) const { return support::InkBounds(area, IsInk()); }
     // Runs of inked columns in `area`, left to right, each as the rectangle of its ink.
-    std::vector<Rect> InkRuns(const Rect& area) const {
-        std::vector<Rect> runs;
-        bool inRun = false;
-        for (int x = area.Left; x < area.Right(); ++x) {
-            Rect column = InkBounds({x, area.Top, 1, area.Height});
-            if (column.Empty()) {
-                inRun = false;
-            } else if (inRun) {
-                runs.back() = ui::Union(runs.back(), column);
-            } else {
-                runs.push_back(column);
-                inRun = true;
-            }
-        }
-        return runs;
-    }
+    std::vector<Rect> InkRuns(const Rect& area) const { return support::InkRuns(area, IsInk()); }
 };
 
 // The sample configuration of the repository in a folder of the test's own.
