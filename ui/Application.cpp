@@ -114,6 +114,9 @@ void TApplication::Dispatch(const Event& event) {
             case Event::Type::SurfaceLost:
                 if (mainForm_) InvalidateSurface(mainForm_->BoundsRect());
                 break;
+            case Event::Type::Reload:
+                if (OnReload) OnReload();
+                break;
         }
     });
 }

@@ -52,6 +52,9 @@ public:
     void Terminate() { terminated_ = true; }
     bool Terminated() const { return terminated_; }
 
+    // Runs on a reload request: shows anew what is shown, from the files' current content.
+    std::function<void()> OnReload;
+
     // Runs `work`; an error escaping it is shown in the platform's error box and the program
     // goes on.
     void Guarded(const std::function<void()>& work);

@@ -26,6 +26,7 @@ struct Event {
         CloseRequest,   // window manager close, SIGINT, SIGTERM: addressed to the main window
         LocaleChanged,  // the user's regional settings changed
         SurfaceLost,    // the window's pixels are gone: everything must be composed again
+        Reload,         // show anew what is shown, from the files' current content (SIGHUP)
     };
     Type Kind = Type::PointerMove;
     Point At;                  // desktop coordinates

@@ -42,7 +42,9 @@ e2e_expect() {
 e2e_start_xvfb() {
   local number fifo="$E2E_WORK/display"
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$fifo" 2>"$E2E_WORK/xvfb.log" &
+  # -noreset: without it the server resets whenever its last client leaves (xsetroot, below),
+  # and the root colour that tells covered from uncovered pixels would be gone.
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$fifo" 2>"$E2E_WORK/xvfb.log" &
   XVFB_PID=$!
   read -r -t 20 number <"$fifo" || e2e_fail "Xvfb did not start: $(cat "$E2E_WORK/xvfb.log")"
   export DISPLAY=":$number"
