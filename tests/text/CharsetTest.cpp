@@ -2,6 +2,7 @@
 
 #include "TextTestSupport.h"
 #include "ui/text/Charset.h"
+#include "ui/text/Text.h"
 
 namespace {
 
@@ -67,6 +68,22 @@ TEST(Charset, InLocaleCharsetWritesAWindowsTextAsUtf8InAUtf8Locale) {
     }
     ScopedCharset charset("C");
     EXPECT_EQ(ui::InLocaleCharset("Caf\xE9"), "Caf\xE9");
+}
+
+// "Café" from a file saved on Windows shows on a UTF-8 machine as it does when saved in UTF-8.
+TEST(Charset, AWindowsTextDrawsAsTheSameTextInUtf8) {
+    ScopedCharset charset("C.UTF-8");
+    ASSERT_TRUE(charset.Taken());
+    auto drawn = [](const std::string& text) {
+        return text_test::Drawn({text_test::FontOf(-27), text, {0, 0, 120, 33}}, 120, 33);
+    };
+    const ui::Bitmap windows = drawn(
+        "Caf\xE9 \x80"
+        "5");
+    EXPECT_EQ(text_test::Difference(windows, drawn("Caf\xC3\xA9 \xE2\x82\xAC"
+                                                   "5")),
+              ui::Rect{});
+    EXPECT_FALSE(text_test::Difference(windows, drawn("Caf 5")).Empty());
 }
 
 TEST(Charset, FollowsALocaleChangeWhileRunning) {

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include <hb.h>
+
 #include "ui/text/Text.h"
 
 namespace ui {
@@ -47,6 +49,21 @@ private:
     std::map<int, std::unique_ptr<FontSet>> sets_;
 };
 
+// Whether the face draws the cluster: every character, or a letter with an accent as the one
+// precomposed character that the shaper puts in its place ("e" and U+0301 as "é").
+bool Draws(const FontFace& face, std::u32string_view cluster) {
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    char32_t composed = cluster.empty() ? 0 : cluster.front();
+    for (std::size_t i = 1; i < cluster.size(); ++i) {
+        hb_codepoint_t both = 0;
+        if (hb_unicode_compose(unicode, composed, cluster[i], &both) && face.HasCharacter(both))
+            composed = both;
+        else if (!face.HasCharacter(cluster[i]))
+            return false;
+    }
+    return cluster.empty() || face.HasCharacter(composed);
+}
+
 }  // namespace
 
 FontSet& FontSet::ForHeight(int fontHeight) {
@@ -65,9 +82,7 @@ FontFace& FontSet::FaceFor(std::u32string_view cluster) {
     std::u32string visible;
     for (char32_t c : cluster)
         if (!IsDefaultIgnorable(c)) visible += c;
-    if (std::all_of(visible.begin(), visible.end(),
-                    [&main](char32_t c) { return main.HasCharacter(c); }))
-        return main;
+    if (Draws(main, visible)) return main;
     const FaceFile* file = FallbackFaceFile(visible);
     if (!file && visible.size() > 1) file = FallbackFaceFile(visible.substr(0, 1));
     return file ? Opened(*file) : main;
