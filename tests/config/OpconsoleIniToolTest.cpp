@@ -90,15 +90,9 @@ TEST(OpconsoleIniTool, ConvertsUtf16ToTheLocaleOfTheEnvironment) {
 // other locale the bytes come out as they are.
 TEST(OpconsoleIniTool, PrintsAWindowsFileAsTheConsoleReadsIt) {
     TempFolder folder;
-    std::string file = folder.Write("page.ini",
-                                    "[1]\r\nP=Caf\xE9 \x80"
-                                    "5\r\n");
-    EXPECT_EQ(RunTool(folder, {file, "1", "P", ""}, "C.UTF-8").out,
-              "Caf\xC3\xA9 \xE2\x82\xAC"
-              "5\n");
-    EXPECT_EQ(RunTool(folder, {file, "1", "P", ""}, "C").out,
-              "Caf\xE9 \x80"
-              "5\n");
+    std::string file = folder.Write("page.ini", "[1]\r\nP=Caf\xE9 \x80!\r\n");
+    EXPECT_EQ(RunTool(folder, {file, "1", "P", ""}, "C.UTF-8").out, "Caf\xC3\xA9 \xE2\x82\xAC!\n");
+    EXPECT_EQ(RunTool(folder, {file, "1", "P", ""}, "C").out, "Caf\xE9 \x80!\n");
 }
 
 TEST(OpconsoleIniTool, WrongNumberOfArgumentsIsAUsageError) {

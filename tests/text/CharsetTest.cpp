@@ -33,22 +33,14 @@ INSTANTIATE_TEST_SUITE_P(
         Conversion{"Empty", "C.UTF-8", "", U""},
         Conversion{"Utf8", "C.UTF-8", "caf\xC3\xA9 \xE2\x82\xAC", U"caf\u00E9 \u20AC"},
         // Not UTF-8 in a UTF-8 locale: a file written on Windows, read in its code page.
-        Conversion{"ByteThatStartsNothing", "C.UTF-8",
-                   "a\xFF"
-                   "b",
-                   U"a\u00FFb"},
+        Conversion{"ByteThatStartsNothing", "C.UTF-8", "a\xFFz", U"a\u00FFz"},
         Conversion{"CutOffAtTheEnd", "C.UTF-8", "a\xC3", U"a\u00C3"},
-        Conversion{"CutOffInside", "C.UTF-8",
-                   "\xE2\x82"
-                   "x",
-                   U"\u00E2\u201Ax"},
+        Conversion{"CutOffInside", "C.UTF-8", "\xE2\x82x", U"\u00E2\u201Ax"},
         Conversion{"LoneSurrogate", "C.UTF-8", "\xED\xA0\x80", U"\u00ED\u00A0\u20AC"},
         Conversion{"OverlongSlash", "C.UTF-8", "\xC0\xAF", U"\u00C0\u00AF"},
         Conversion{"WindowsCafe", "C.UTF-8", "Caf\xE9", U"Caf\u00E9"},
-        Conversion{"WindowsQuotesDashEuro", "C.UTF-8",
-                   "\x93Hi\x94 \x96 \x80"
-                   "5",
-                   U"\u201CHi\u201D \u2013 \u20AC5"},
+        Conversion{"WindowsQuotesDashEuro", "C.UTF-8", "\x93Hi\x94 \x96 \x80!",
+                   U"\u201CHi\u201D \u2013 \u20AC!"},
         Conversion{"WindowsUndefinedBytesStayControls", "C.UTF-8", "\x81\x8D\x8F\x90\x9D",
                    U"\u0081\u008D\u008F\u0090\u009D"},
         Conversion{"ValidUtf8StaysUtf8", "C.UTF-8", "\xF0\x9F\x98\x80 \xC3\xA9",
@@ -77,13 +69,9 @@ TEST(Charset, AWindowsTextDrawsAsTheSameTextInUtf8) {
     auto drawn = [](const std::string& text) {
         return text_test::Drawn({text_test::FontOf(-27), text, {0, 0, 120, 33}}, 120, 33);
     };
-    const ui::Bitmap windows = drawn(
-        "Caf\xE9 \x80"
-        "5");
-    EXPECT_EQ(text_test::Difference(windows, drawn("Caf\xC3\xA9 \xE2\x82\xAC"
-                                                   "5")),
-              ui::Rect{});
-    EXPECT_FALSE(text_test::Difference(windows, drawn("Caf 5")).Empty());
+    const ui::Bitmap windows = drawn("Caf\xE9 \x80!");
+    EXPECT_EQ(text_test::Difference(windows, drawn("Caf\xC3\xA9 \xE2\x82\xAC!")), ui::Rect{});
+    EXPECT_FALSE(text_test::Difference(windows, drawn("Caf !")).Empty());
 }
 
 TEST(Charset, FollowsALocaleChangeWhileRunning) {
