@@ -39,7 +39,8 @@ constexpr hb_feature_t kDesignScreenFeatures[] = {
 
 hb_unicode_funcs_t* Unicode() { return hb_unicode_funcs_get_default(); }
 
-bool IsMark(char32_t c) {
+// Marks, joiners and other invisible format characters belong to the character before them.
+bool ContinuesCluster(char32_t c) {
     switch (hb_unicode_general_category(Unicode(), c)) {
         case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
         case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
@@ -74,7 +75,8 @@ std::vector<Run> Itemize(FontSet& fonts, const std::u32string& text,
     std::vector<Run> runs;
     for (int i = begin; i < end;) {
         int clusterEnd = i + 1;
-        while (clusterEnd < end && IsMark(text[clusterEnd]) && levels[clusterEnd] == levels[i])
+        while (clusterEnd < end && ContinuesCluster(text[clusterEnd]) &&
+               levels[clusterEnd] == levels[i])
             ++clusterEnd;
         FontFace* face = &fonts.FaceFor(std::u32string_view(text).substr(i, clusterEnd - i));
         hb_script_t script = HB_SCRIPT_INVALID;
