@@ -6,6 +6,7 @@
 #include <string>
 
 #include "config/IniFile.h"
+#include "ui/text/Charset.h"
 
 int main(int argc, char* argv[]) {
     // The same locale as the console, so that UTF-16 files convert to the same characters.
@@ -14,7 +15,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: opconsole-ini FILE SECTION KEY DEFAULT\n");
         return 2;
     }
-    std::string value = config::TIniFile(argv[1]).ReadString(argv[2], argv[3], argv[4]);
+    // As the console draws it: a Windows file's text comes out in UTF-8 on a UTF-8 terminal.
+    std::string value =
+        ui::InLocaleCharset(config::TIniFile(argv[1]).ReadString(argv[2], argv[3], argv[4]));
     std::fwrite(value.data(), 1, value.size(), stdout);
     std::fputc('\n', stdout);
     return 0;

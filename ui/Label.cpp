@@ -29,7 +29,9 @@ void TLabel::SetTransparent(bool transparent) {
 }
 
 void TLabel::SetBiDiMode(TBiDiMode mode) {
-    if (Change(bidiMode_, mode)) Invalidate();
+    if (!Change(bidiMode_, mode)) return;
+    AdjustSize();
+    Invalidate();
 }
 
 void TLabel::SetAlignment(TAlignment alignment) {
@@ -38,7 +40,8 @@ void TLabel::SetAlignment(TAlignment alignment) {
 
 void TLabel::AdjustSize() {
     if (!autoSize_) return;
-    TextSize size = MeasureCaption(font_, caption_);
+    // Measured in the order it is drawn in: tab stops fall differently in the other order.
+    TextSize size = MeasureCaption(font_, caption_, bidiMode_);
     int left = bidiMode_ == TBiDiMode::bdRightToLeft ? Left() + Width() - size.Width : Left();
     Rect bounds{left, Top(), size.Width, size.Height};
     if (bounds == bounds_) return;

@@ -86,6 +86,15 @@ TEST(OpconsoleIniTool, ConvertsUtf16ToTheLocaleOfTheEnvironment) {
     EXPECT_EQ(RunTool(folder, {file, "1", "P", ""}, "C").out, "?\n");
 }
 
+// A file saved on Windows prints in UTF-8 on a UTF-8 terminal, as the console draws it; in any
+// other locale the bytes come out as they are.
+TEST(OpconsoleIniTool, PrintsAWindowsFileAsTheConsoleReadsIt) {
+    TempFolder folder;
+    std::string file = folder.Write("page.ini", "[1]\r\nP=Caf\xE9 \x80!\r\n");
+    EXPECT_EQ(RunTool(folder, {file, "1", "P", ""}, "C.UTF-8").out, "Caf\xC3\xA9 \xE2\x82\xAC!\n");
+    EXPECT_EQ(RunTool(folder, {file, "1", "P", ""}, "C").out, "Caf\xE9 \x80!\n");
+}
+
 TEST(OpconsoleIniTool, WrongNumberOfArgumentsIsAUsageError) {
     TempFolder folder;
     using Arguments = std::vector<std::string>;

@@ -6,6 +6,7 @@
 namespace {
 
 using text_test::Caption;
+using text_test::Difference;
 using text_test::Drawn;
 using text_test::FontOf;
 using text_test::InkBounds;
@@ -20,15 +21,6 @@ constexpr ui::TColor kLavender = 0x00FF9C9C;
 
 int WidthOf(const ui::TFont& font, const std::string& text) {
     return ui::MeasureCaption(font, text).Width;
-}
-
-// The pixels where two drawings differ.
-Rect Difference(const ui::Bitmap& a, const ui::Bitmap& b) {
-    Rect differing;
-    for (int y = 0; y < a.Height(); ++y)
-        for (int x = 0; x < a.Width(); ++x)
-            if (a.At(x, y) != b.At(x, y)) differing = ui::Union(differing, {x, y, 1, 1});
-    return differing;
 }
 
 TEST(DrawCaption, AmpersandHidesItselfAndUnderlinesTheNextCharacter) {

@@ -27,6 +27,15 @@ inline std::vector<ui::Rect> InkedColumnRuns(const ui::Bitmap& bitmap) {
     return support::InkRuns(bitmap.Bounds(), InkOn(bitmap));
 }
 
+// The smallest rectangle holding every pixel where two drawings of one size differ.
+inline ui::Rect Difference(const ui::Bitmap& a, const ui::Bitmap& b) {
+    ui::Rect differing;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.At(x, y) != b.At(x, y)) differing = ui::Union(differing, {x, y, 1, 1});
+    return differing;
+}
+
 struct Caption {
     ui::TFont Font;
     std::string Text;
@@ -37,7 +46,8 @@ struct Caption {
 };
 
 // The caption drawn on paper of the given size, clipped to `clip` (by default the whole paper).
-inline ui::Bitmap Drawn(const Caption& caption, int width, int height, ui::Rect clip = {0, 0, 0, 0}) {
+inline ui::Bitmap Drawn(const Caption& caption, int width, int height,
+                        ui::Rect clip = {0, 0, 0, 0}) {
     ui::Bitmap paper(width, height, kPaper);
     if (clip.Empty()) clip = paper.Bounds();
     ui::DrawCaption(paper, clip, caption.Box, caption.Font, caption.Text, caption.Alignment,

@@ -88,5 +88,25 @@ TEST(LabelSizing, TheFullStopOfARightToLeftTitleIsDrawnAtItsLeftEnd) {
             ASSERT_EQ(console.Frame().At(x, y), word.At(x, y)) << x << "," << y;
 }
 
+// A title with a tab is sized for the order it is drawn in: all of it shows, "X" at the label's
+// left edge and "Tab" at its right edge, with the tab's gap between them.
+TEST(LabelSizing, ATitleWithATabShowsAllOfIt) {
+    scenario::Console console;
+    const Bitmap beneath = console.Frame();
+    FormTop->Show();
+    FormTop->Label1->SetCaption("Tab\tX");
+    FormTop->Panel3->OnResize(FormTop->Panel3);
+    console.Application().Flush();
+
+    const Rect titleArea = DesktopRect(*FormTop->Label1);
+    Overlay label{console.Frame(), beneath, Black};
+    const Rect ink = label.InkBounds(titleArea);
+    const std::vector<Rect> runs = label.InkRuns(titleArea);
+    ASSERT_GE(runs.size(), 2u);
+    EXPECT_LE(ink.Left, titleArea.Left + 3) << "the X is cut off";
+    EXPECT_GE(ink.Right(), titleArea.Right() - 3);
+    EXPECT_GE(runs[1].Left - runs[0].Right(), 60) << "no tab's gap after the X";
+}
+
 }  // namespace
 }  // namespace ui_test

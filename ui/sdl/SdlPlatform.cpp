@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "ui/locale/PosixLocale.h"
+#include "ui/sdl/XftDpi.h"
 
 namespace ui {
 namespace {
@@ -127,10 +128,14 @@ std::vector<Rect> SdlPlatform::Monitors() {
     return monitors;
 }
 
-// The logical resolution is 96 on this desktop. What SDL reports on X11 is worked out from the
-// physical size that the monitor or the X server claims, which is often made up (virtual
-// servers, projectors, missing EDID data); taking it would scale the whole layout by chance.
-int SdlPlatform::PixelsPerInch() { return 96; }
+// The resolution the desktop asks for, as other programs read it, else the design resolution;
+// asked once, so that every window is laid out for the same one.
+// What SDL reports is worked out from the physical size that the monitor claims, which is often
+// made up (virtual servers, projectors, missing EDID data); taking it would scale by chance.
+int SdlPlatform::PixelsPerInch() {
+    if (!pixelsPerInch_) pixelsPerInch_ = XftDpi().value_or(96);
+    return *pixelsPerInch_;
+}
 
 TimePoint SdlPlatform::Now() { return Clock::now(); }
 

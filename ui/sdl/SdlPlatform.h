@@ -2,6 +2,7 @@
 // The real backend: one borderless SDL window over the first monitor, into whose window surface
 // the composed frame is copied rectangle by rectangle.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ui/Platform.h"
@@ -23,6 +24,9 @@ public:
 
     // The window's title, which task lists show.
     void SetTitle(const std::string& title);
+    // A resolution chosen by the user, which takes the place of the desktop's; set before the
+    // windows are made.
+    void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
 
     std::vector<Rect> Monitors() override;
     int PixelsPerInch() override;
@@ -46,6 +50,7 @@ private:
     SDL_Window* window_ = nullptr;
     Point windowOrigin_;
     std::string title_;
+    std::optional<int> pixelsPerInch_;
     // Until the first present into a new window surface there is nothing to show again.
     bool surfaceIsNew_ = true;
     Bitmap lent_;       // the window surface's own pixels

@@ -4,8 +4,11 @@
 #include <strings.h>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <unordered_map>
 
 namespace ui {
 namespace {
@@ -53,11 +56,65 @@ FaceFile LookUp() {
     throw std::runtime_error("no font face found: install fonts-wine or fonts-dejavu-core");
 }
 
+bool HasAll(FcPattern* font, std::u32string_view characters) {
+    FcCharSet* charset = nullptr;
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &charset) != FcResultMatch) return false;
+    for (char32_t c : characters)
+        if (!FcCharSetHasChar(charset, c)) return false;
+    return true;
+}
+
+// Bitmap faces are left out: they come in a few sizes only, and the text is drawn at any size.
+bool IsOutline(FcPattern* font) {
+    FcBool outline = FcFalse;
+    return FcPatternGetBool(font, FC_OUTLINE, 0, &outline) == FcResultMatch && outline;
+}
+
+std::optional<FaceFile> SortedFallback(std::u32string_view characters) {
+    std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> wanted(FcPatternCreate(),
+                                                                   FcPatternDestroy);
+    std::unique_ptr<FcCharSet, decltype(&FcCharSetDestroy)> charset(FcCharSetCreate(),
+                                                                    FcCharSetDestroy);
+    if (!wanted || !charset) return std::nullopt;
+    for (char32_t c : characters) FcCharSetAddChar(charset.get(), c);
+    FcPatternAddCharSet(wanted.get(), FC_CHARSET, charset.get());
+    FcPatternAddString(wanted.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());  // adds the user's language from the locale
+    FcResult result = FcResultNoMatch;
+    std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> sorted(
+        FcFontSort(nullptr, wanted.get(), FcFalse, nullptr, &result), FcFontSetDestroy);
+    if (!sorted) return std::nullopt;
+    for (int i = 0; i < sorted->nfont; ++i) {
+        FcPattern* font = sorted->fonts[i];
+        FcChar8* file = nullptr;
+        int index = 0;
+        if (!IsOutline(font) || !HasAll(font, characters) ||
+            FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch)
+            continue;
+        FcPatternGetInteger(font, FC_INDEX, 0, &index);
+        return FaceFile{reinterpret_cast<const char*>(file), index};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 const FaceFile& TahomaFaceFile() {
     static const FaceFile face = LookUp();
     return face;
+}
+
+const FaceFile* FallbackFaceFile(std::u32string_view characters) {
+    static std::unordered_map<std::u32string, std::optional<FaceFile>> found;
+    auto it = found.find(std::u32string(characters));
+    if (it == found.end())
+        it = found.emplace(std::u32string(characters), SortedFallback(characters)).first;
+    return it->second ? &*it->second : nullptr;
+}
+
+bool operator==(const FaceFile& a, const FaceFile& b) {
+    return a.Path == b.Path && a.Index == b.Index;
 }
 
 }  // namespace ui

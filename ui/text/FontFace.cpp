@@ -1,27 +1,49 @@
 #include "ui/text/FontFace.h"
 
 #include FT_TRUETYPE_TABLES_H
+#include <hb-ft.h>
+#include <hb.h>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
-#include <memory>
 #include <stdexcept>
 #include <string>
-
-#include "ui/text/FaceLookup.h"
-#include "ui/text/Text.h"
 
 namespace ui {
 namespace {
 
-FT_Face OpenFace(FT_Library library) {
-    const FaceFile& file = TahomaFaceFile();
+FT_Face OpenFace(FT_Library library, const FaceFile& file) {
     FT_Face face = nullptr;
     if (FT_New_Face(library, file.Path.c_str(), file.Index, &face) != 0)
         throw std::runtime_error("cannot open the font face " + file.Path);
     return face;
 }
+
+int Scaled(int fontUnits, int emPixels, int perEm) {
+    return static_cast<int>(std::lround(static_cast<double>(fontUnits) * emPixels / perEm));
+}
+
+// HarfBuzz positions in 1/64 pixel, as FreeType does.
+constexpr hb_position_t kSubpixels = 64;
+
+hb_position_t RenderedAdvance(hb_font_t*, void* face, hb_codepoint_t glyph, void*) {
+    return static_cast<FontFace*>(face)->GlyphAt(glyph).Advance * kSubpixels;
+}
+
+// HarfBuzz would take the advances from the face's unhinted outlines, in fractions of a pixel;
+// the pen moves by the whole pixels of each rendered glyph instead, so that a shaped text
+// measures the same as its glyphs drawn one after the other.
+hb_font_funcs_t* RenderedAdvances() {
+    static hb_font_funcs_t* funcs = [] {
+        hb_font_funcs_t* made = hb_font_funcs_create();
+        hb_font_funcs_set_glyph_h_advance_func(made, RenderedAdvance, nullptr, nullptr);
+        hb_font_funcs_make_immutable(made);
+        return made;
+    }();
+    return funcs;
+}
+
+}  // namespace
 
 // The line metrics that the form toolkit's text metrics are made of: ascent and descent come
 // from the OS/2 table's Windows values, so a line is as high as it is on the design screen.
@@ -44,74 +66,41 @@ FaceUnits UnitsOf(FT_Face face) {
     return units;
 }
 
-int Scaled(int fontUnits, int emPixels, int perEm) {
-    return static_cast<int>(std::lround(static_cast<double>(fontUnits) * emPixels / perEm));
-}
-
-// The faces live for the whole program: glyphs once drawn are reused by every later caption.
-class FaceCache {
-public:
-    FaceCache() {
-        if (FT_Init_FreeType(&library_) != 0) throw std::runtime_error("FreeType cannot start");
-        FT_Face face = OpenFace(library_);
-        units_ = UnitsOf(face);
-        FT_Done_Face(face);
-    }
-    ~FaceCache() {
-        faces_.clear();
-        FT_Done_FreeType(library_);
-    }
-
-    FontFace& ForEm(int emPixels) {
-        auto found = faces_.find(emPixels);
-        if (found == faces_.end())
-            found = faces_.emplace(emPixels, std::make_unique<FontFace>(library_, units_, emPixels))
-                        .first;
-        return *found->second;
-    }
-
-    int EmForLineHeight(int lineHeight) const {
-        return Scaled(lineHeight, units_.PerEm, units_.Ascent + units_.Descent);
-    }
-
-private:
-    FT_Library library_ = nullptr;
-    FaceUnits units_;
-    std::map<int, std::unique_ptr<FontFace>> faces_;
-};
-
-}  // namespace
-
-FontFace& FontFace::ForHeight(int fontHeight) {
-    static FaceCache cache;
-    if (fontHeight == 0) fontHeight = TFont{}.Height;
-    int em = fontHeight < 0 ? -fontHeight : cache.EmForLineHeight(fontHeight);
-    return cache.ForEm(std::max(em, 1));
-}
-
-FontFace::FontFace(FT_Library library, const FaceUnits& units, int emPixels)
-    : face_(OpenFace(library)),
-      ascent_(Scaled(units.Ascent, emPixels, units.PerEm)),
-      descent_(Scaled(units.Descent, emPixels, units.PerEm)),
-      averageCharWidth_(Scaled(units.AverageCharWidth, emPixels, units.PerEm)),
-      underlineTop_(Scaled(units.UnderlineTop, emPixels, units.PerEm)),
-      underlineThickness_(std::max(1, Scaled(units.UnderlineThickness, emPixels, units.PerEm))) {
+FontFace::FontFace(FT_Library library, const FaceFile& file, int emPixels)
+    : file_(file), face_(OpenFace(library, file)) {
+    const FaceUnits units = UnitsOf(face_);
+    ascent_ = Scaled(units.Ascent, emPixels, units.PerEm);
+    descent_ = Scaled(units.Descent, emPixels, units.PerEm);
+    averageCharWidth_ = Scaled(units.AverageCharWidth, emPixels, units.PerEm);
+    underlineTop_ = Scaled(units.UnderlineTop, emPixels, units.PerEm);
+    underlineThickness_ = std::max(1, Scaled(units.UnderlineThickness, emPixels, units.PerEm));
     FT_Set_Pixel_Sizes(face_, 0, static_cast<FT_UInt>(emPixels));
+    // The scale of both fonts comes from the face's pixel size, set just above.
+    tablesFont_ = hb_ft_font_create_referenced(face_);
+    shapingFont_ = hb_font_create_sub_font(tablesFont_);
+    hb_font_set_funcs(shapingFont_, RenderedAdvances(), this, nullptr);
 }
 
-FontFace::~FontFace() { FT_Done_Face(face_); }
+FontFace::~FontFace() {
+    hb_font_destroy(shapingFont_);
+    hb_font_destroy(tablesFont_);
+    FT_Done_Face(face_);
+}
 
-const Glyph& FontFace::GlyphOf(char32_t character) {
-    auto found = glyphs_.find(character);
-    if (found == glyphs_.end()) found = glyphs_.emplace(character, Render(character)).first;
+bool FontFace::HasCharacter(char32_t character) const {
+    return FT_Get_Char_Index(face_, character) != 0;
+}
+
+const Glyph& FontFace::GlyphAt(std::uint32_t index) {
+    auto found = glyphs_.find(index);
+    if (found == glyphs_.end()) found = glyphs_.emplace(index, Render(index)).first;
     return found->second;
 }
 
 // Light hinting keeps the design advances, so captions measure as on the design screen, and
 // embedded bitmaps are left out, so that every glyph is smoothed alike.
-Glyph FontFace::Render(char32_t character) const {
+Glyph FontFace::Render(std::uint32_t index) const {
     Glyph glyph;
-    FT_UInt index = FT_Get_Char_Index(face_, character);
     if (FT_Load_Glyph(face_, index, FT_LOAD_TARGET_LIGHT | FT_LOAD_NO_BITMAP | FT_LOAD_RENDER) != 0)
         return glyph;
     const FT_GlyphSlot slot = face_->glyph;

@@ -1,6 +1,6 @@
 #pragma once
-// The Tahoma face at one pixel size: its line metrics, as the form toolkit's text metrics give
-// them, and its glyphs, rasterised once and kept for the life of the program.
+// One face at one pixel size: its line metrics, as the form toolkit's text metrics give them, its
+// HarfBuzz font for shaping, and its glyphs, rasterised once and kept for the life of the program.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -8,9 +8,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "ui/text/FaceLookup.h"
+
+struct hb_font_t;
+
 namespace ui {
 
-// One character's picture: grey coverage, placed relative to the pen on the baseline.
+// One glyph's picture: grey coverage, placed relative to the pen on the baseline.
 struct Glyph {
     int Advance = 0;  // whole pixels, as the pen moves on
     int Left = 0;     // columns right of the pen
@@ -30,37 +34,44 @@ struct FaceUnits {
     int UnderlineThickness = 0;
 };
 
+// The line metrics of a face, from the Windows values of its OS/2 table where it has them.
+FaceUnits UnitsOf(FT_Face face);
+
 class FontFace {
 public:
-    // The face for a font height: negative is the em height in pixels, positive the height of
-    // the line (ascent plus descent), zero the toolkit's default font. Made once per size.
-    // Not thread-safe: text is drawn on the event loop's thread only.
-    static FontFace& ForHeight(int fontHeight);
-
-    FontFace(FT_Library library, const FaceUnits& units, int emPixels);
+    // Throws std::runtime_error when the file cannot be opened as a face.
+    FontFace(FT_Library library, const FaceFile& file, int emPixels);
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
 
+    const FaceFile& File() const { return file_; }
     int Ascent() const { return ascent_; }
     int LineHeight() const { return ascent_ + descent_; }
     int AverageCharWidth() const { return averageCharWidth_; }
     int UnderlineTop() const { return underlineTop_; }  // rows below the baseline
     int UnderlineThickness() const { return underlineThickness_; }
 
-    // The character's glyph; a character the face lacks gets the face's "missing" glyph.
-    const Glyph& GlyphOf(char32_t character);
+    bool HasCharacter(char32_t character) const;
+    // The font that HarfBuzz shapes with: the face's own tables, and the advances of its
+    // rendered glyphs, so that a shaped text measures what it draws.
+    hb_font_t* ShapingFont() const { return shapingFont_; }
+    // The glyph with this index in the face; index 0 is the face's "missing" glyph.
+    const Glyph& GlyphAt(std::uint32_t index);
 
 private:
-    Glyph Render(char32_t character) const;
+    Glyph Render(std::uint32_t index) const;
 
+    FaceFile file_;
     FT_Face face_ = nullptr;
+    hb_font_t* tablesFont_ = nullptr;
+    hb_font_t* shapingFont_ = nullptr;
     int ascent_ = 0;
     int descent_ = 0;
     int averageCharWidth_ = 0;
     int underlineTop_ = 0;
     int underlineThickness_ = 1;
-    std::unordered_map<char32_t, Glyph> glyphs_;
+    std::unordered_map<std::uint32_t, Glyph> glyphs_;
 };
 
 }  // namespace ui

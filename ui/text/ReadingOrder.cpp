@@ -16,10 +16,10 @@ bool AllLeftToRight(const std::u32string& line) {
 
 }  // namespace
 
-std::vector<int> ToDisplayOrder(std::u32string& line, TBiDiMode mode) {
-    std::vector<int> order(line.size());
-    std::iota(order.begin(), order.end(), 0);
-    if (line.empty() || (mode == TBiDiMode::bdLeftToRight && AllLeftToRight(line))) return order;
+std::vector<std::uint8_t> EmbeddingLevels(const std::u32string& line, TBiDiMode mode) {
+    const std::uint8_t paragraph = mode == TBiDiMode::bdRightToLeft ? 1 : 0;
+    std::vector<std::uint8_t> result(line.size(), paragraph);
+    if (line.empty() || (mode == TBiDiMode::bdLeftToRight && AllLeftToRight(line))) return result;
 
     const auto length = static_cast<FriBidiStrIndex>(line.size());
     std::vector<FriBidiChar> characters(line.begin(), line.end());
@@ -28,17 +28,40 @@ std::vector<int> ToDisplayOrder(std::u32string& line, TBiDiMode mode) {
     std::vector<FriBidiLevel> levels(line.size());
     fribidi_get_bidi_types(characters.data(), length, types.data());
     fribidi_get_bracket_types(characters.data(), length, types.data(), brackets.data());
-    FriBidiParType direction = mode == TBiDiMode::bdRightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
+    FriBidiParType direction = paragraph ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_LTR;
     if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &direction,
                                             levels.data()) == 0)
-        return order;  // out of memory: the line keeps its reading order
-    fribidi_shape_mirroring(levels.data(), length, characters.data());
-    std::vector<FriBidiStrIndex> map(order.begin(), order.end());
+        return result;  // out of memory: the whole line reads in the paragraph's direction
+    // Reordering with no output only resets the levels of the blanks at the end of the line.
     if (fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, types.data(), length, 0, direction,
-                             levels.data(), characters.data(), map.data()) == 0)
-        return order;
-    line.assign(characters.begin(), characters.end());
-    order.assign(map.begin(), map.end());
+                             levels.data(), nullptr, nullptr) == 0)
+        return result;
+    result.assign(levels.begin(), levels.end());
+    return result;
+}
+
+std::vector<int> DisplayOrder(std::span<const std::uint8_t> runLevels) {
+    std::vector<int> order(runLevels.size());
+    std::iota(order.begin(), order.end(), 0);
+    if (runLevels.empty()) return order;
+    std::vector<std::uint8_t> levels(runLevels.begin(), runLevels.end());
+    const std::uint8_t highest = *std::max_element(levels.begin(), levels.end());
+    std::uint8_t lowestOdd = highest + 1;
+    for (std::uint8_t level : levels)
+        if (level % 2 == 1) lowestOdd = std::min(lowestOdd, level);
+    for (int level = highest; level >= lowestOdd; --level) {
+        for (std::size_t start = 0; start < levels.size();) {
+            if (levels[start] < level) {
+                ++start;
+                continue;
+            }
+            std::size_t end = start;
+            while (end < levels.size() && levels[end] >= level) ++end;
+            std::reverse(order.begin() + start, order.begin() + end);
+            std::reverse(levels.begin() + start, levels.begin() + end);
+            start = end;
+        }
+    }
     return order;
 }
 

@@ -1,22 +1,20 @@
 #include "ui/text/Text.h"
 
+#include <langinfo.h>
+
 #include <cstdint>
-#include <vector>
+#include <string>
 
 #include "ui/text/Charset.h"
-#include "ui/text/FontFace.h"
-#include "ui/text/ReadingOrder.h"
+#include "ui/text/FontSet.h"
+#include "ui/text/LineCache.h"
+#include "ui/text/Shaping.h"
 
 namespace ui {
 namespace {
 
-constexpr int kTabStopChars = 8;
-
-// The characters to draw, in reading order, and which of them the ampersand rule underlines.
-struct MarkedText {
-    std::u32string Characters;
-    std::vector<bool> Underlined;
-};
+// Enough for every caption of the five screens and the last several clock texts.
+constexpr std::size_t kKeptLines = 256;
 
 // "&" hides itself and marks the next character; "&&" is one plain "&"; a final "&" is dropped.
 MarkedText ApplyAmpersandRule(const std::u32string& text) {
@@ -35,43 +33,20 @@ MarkedText ApplyAmpersandRule(const std::u32string& text) {
     return marked;
 }
 
-bool IsControl(char32_t c) { return c < U' ' || (c >= U'\u007F' && c < U'\u00A0'); }
-
-struct PlacedGlyph {
-    const Glyph* Shape = nullptr;  // none for a tab
-    int X = 0;                     // the pen, from the line's left end
-    int Advance = 0;
-    bool Underlined = false;
-};
-
-struct Line {
-    std::vector<PlacedGlyph> Glyphs;
-    int Width = 0;
-};
-
-// One line in display order. Line breaks and other control characters take no room: the line
-// is never broken.
-Line LayOut(FontFace& face, std::string_view caption, TBiDiMode mode) {
-    MarkedText text = ApplyAmpersandRule(ToUnicode(caption));
-    std::vector<int> readingIndex = ToDisplayOrder(text.Characters, mode);
-    const int tabStop = kTabStopChars * face.AverageCharWidth();
-    Line line;
-    line.Glyphs.reserve(text.Characters.size());
-    int pen = 0;
-    for (std::size_t i = 0; i < text.Characters.size(); ++i) {
-        char32_t c = text.Characters[i];
-        PlacedGlyph placed{.X = pen, .Underlined = text.Underlined[readingIndex[i]]};
-        if (c == U'\t') {
-            placed.Advance = tabStop > 0 ? (pen / tabStop + 1) * tabStop - pen : 0;
-        } else if (!IsControl(c)) {
-            placed.Shape = &face.GlyphOf(c);
-            placed.Advance = placed.Shape->Advance;
-        }
-        pen += placed.Advance;
-        line.Glyphs.push_back(placed);
+// The shaped line of a caption. The same bytes read differently in another character set, so
+// the kept lines go when the locale's character set changes.
+const ShapedLine& LineOf(FontSet& fonts, std::string_view caption, TBiDiMode mode) {
+    static LineCache cache(kKeptLines);
+    static std::string charset;
+    if (const char* current = nl_langinfo(CODESET); charset != current) {
+        cache.Clear();
+        charset = current;
     }
-    line.Width = pen;
-    return line;
+    return cache.Find(fonts, caption, mode, [&] {
+        ShapedLine line = ShapeLine(fonts, ApplyAmpersandRule(ToUnicode(caption)), mode);
+        if (line.Glyphs.empty()) line = ShapeLine(fonts, ApplyAmpersandRule(U" "), mode);
+        return line;
+    });
 }
 
 int LineLeft(const Rect& box, int width, TAlignment alignment) {
@@ -123,13 +98,11 @@ void BlendGlyph(Bitmap& target, const Rect& clip, const Glyph& glyph, Point orig
 
 }  // namespace
 
-int LineHeight(const TFont& font) { return FontFace::ForHeight(font.Height).LineHeight(); }
+int LineHeight(const TFont& font) { return FontSet::ForHeight(font.Height).Main().LineHeight(); }
 
-TextSize MeasureCaption(const TFont& font, std::string_view caption) {
-    FontFace& face = FontFace::ForHeight(font.Height);
-    Line line = LayOut(face, caption, TBiDiMode::bdLeftToRight);
-    if (line.Glyphs.empty()) line = LayOut(face, " ", TBiDiMode::bdLeftToRight);
-    return {line.Width, face.LineHeight()};
+TextSize MeasureCaption(const TFont& font, std::string_view caption, TBiDiMode mode) {
+    FontSet& fonts = FontSet::ForHeight(font.Height);
+    return {LineOf(fonts, caption, mode).Width, fonts.Main().LineHeight()};
 }
 
 void DrawCaption(Bitmap& target, const Rect& clip, const Rect& box, const TFont& font,
@@ -137,21 +110,22 @@ void DrawCaption(Bitmap& target, const Rect& clip, const Rect& box, const TFont&
                  TVerticalAlignment verticalAlignment, TBiDiMode bidiMode) {
     const Rect visible = Intersect(clip, target.Bounds());
     if (visible.Empty() || caption.empty()) return;
-    FontFace& face = FontFace::ForHeight(font.Height);
-    const Line line = LayOut(face, caption, bidiMode);
+    FontSet& fonts = FontSet::ForHeight(font.Height);
+    const FontFace& main = fonts.Main();
+    const ShapedLine& line = LineOf(fonts, caption, bidiMode);
     // A right-to-left text starts at the right edge, whatever the stored alignment says.
     if (bidiMode == TBiDiMode::bdRightToLeft) alignment = TAlignment::taRightJustify;
     const int left = LineLeft(box, line.Width, alignment);
-    const int baseline = LineTop(box, face.LineHeight(), verticalAlignment) + face.Ascent();
+    const int baseline = LineTop(box, main.LineHeight(), verticalAlignment) + main.Ascent();
     const Pixel ink = PixelOf(font.Color);
     for (const PlacedGlyph& placed : line.Glyphs) {
         const int pen = left + placed.X;
         if (placed.Shape)
             BlendGlyph(target, visible, *placed.Shape,
-                       {pen + placed.Shape->Left, baseline - placed.Shape->Top}, ink);
+                       {pen + placed.Shape->Left, baseline - placed.Y - placed.Shape->Top}, ink);
         if (placed.Underlined)
-            target.Fill(Intersect(visible, {pen, baseline + face.UnderlineTop(), placed.Advance,
-                                            face.UnderlineThickness()}),
+            target.Fill(Intersect(visible, {pen, baseline + main.UnderlineTop(), placed.Advance,
+                                            main.UnderlineThickness()}),
                         ink);
     }
 }

@@ -33,14 +33,19 @@ struct TextSize {
 // also the height that the text "0" measures, which resolution scaling compares with 13.
 int LineHeight(const TFont& font);
 
-// The size of a caption drawn on one line: tabs expanded, the ampersand rule applied.
-// An empty caption and a caption of a single "&" measure as one blank.
-TextSize MeasureCaption(const TFont& font, std::string_view caption);
+// The size of a caption drawn on one line in the reading order of `mode`: tabs expanded, the
+// ampersand rule applied; exactly the room that DrawCaption's glyphs take. An empty caption and a
+// caption of a single "&" measure as one blank.
+TextSize MeasureCaption(const TFont& font, std::string_view caption,
+                        TBiDiMode mode = TBiDiMode::bdLeftToRight);
 
 // Draws a caption in `box`, aligned as asked, clipped to `clip` (both in target coordinates):
 // no background, no inset, one line; "&" hides itself and underlines the next character, "&&"
 // draws one "&"; tabs advance to stops every eight average character widths. Right-to-left draws
-// the text right-aligned, whatever `alignment` says, in right-to-left reading order.
+// the text right-aligned, whatever `alignment` says, in right-to-left reading order. Characters
+// that the Tahoma face lacks are drawn by the installed face that has them, at the same size;
+// the line's height and baseline stay Tahoma's. A caption is shaped once when it is first drawn
+// or measured and kept while it is in use, not shaped again at every redraw.
 void DrawCaption(Bitmap& target, const Rect& clip, const Rect& box, const TFont& font,
                  std::string_view caption, TAlignment alignment,
                  TVerticalAlignment verticalAlignment, TBiDiMode bidiMode);
