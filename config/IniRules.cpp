@@ -25,6 +25,12 @@ std::string_view SectionName(std::string_view header) {
     return TrimBlanks(header.substr(0, header.find(']')));
 }
 
+std::string_view WithoutSurroundingSpaces(std::string_view name) {
+    auto first = name.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
 // A caller receives the value as a C string, so it ends at a zero byte.
 std::string_view UpToZero(std::string_view value) { return value.substr(0, value.find('\0')); }
 
@@ -42,8 +48,10 @@ std::string_view Unquoted(std::string_view value) {
 
 }  // namespace
 
+// The section name asked for loses its spaces (tabs stay), as on Windows; the key name asked for
+// is compared as given.
 KeyFinder::KeyFinder(std::string_view section, std::string_view key)
-    : section_(section), key_(key) {}
+    : section_(WithoutSurroundingSpaces(section)), key_(key) {}
 
 bool KeyFinder::Feed(std::string_view line) {
     if (settled_) return false;

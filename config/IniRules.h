@@ -8,7 +8,8 @@
 namespace config {
 
 // Watches the lines of one file pass by and keeps the value of one key of one section. Only the
-// first section of that name is searched, and within it the first line with the key wins.
+// first section of that name is searched, and within it the first line with the key wins. Spaces
+// around the section name asked for do not count; the key name asked for counts as given.
 class KeyFinder {
 public:
     KeyFinder(std::string_view section, std::string_view key);

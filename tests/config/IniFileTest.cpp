@@ -92,6 +92,14 @@ const ReadCase kCases[] = {
     {.name = "SmallLettersInFile", .content = "[formtop]\npanel1=x", .expected = "x"},
     {.name = "SmallLettersAsked", .content = "[FORMTOP]\nPANEL1=x", .section = "formtop", .key = "panel1", .expected = "x"},
 
+    // The section name asked for loses its spaces, only spaces; the key name asked for is taken as given.
+    {.name = "AskedSectionLosesSpaces", .content = "[FormTop]\nPanel1=x", .section = "  FormTop ", .expected = "x"},
+    {.name = "AskedSectionOfSpacesIsEmptyName", .content = "[]\nPanel1=x", .section = "  ", .expected = "x"},
+    {.name = "AskedSectionKeepsTab", .content = "[FormTop]\nPanel1=x", .section = "\tFormTop", .expected = "Default"},
+    {.name = "AskedSectionKeepsVerticalTab", .content = "[FormTop]\nPanel1=x", .section = "FormTop\v", .expected = "Default"},
+    {.name = "AskedKeyKeepsSpace", .content = "[FormTop]\nPanel1=x", .key = " Panel1", .expected = "Default"},
+    {.name = "AskedKeyKeepsTab", .content = "[FormTop]\nPanel1=x", .key = "Panel1\t", .expected = "Default"},
+
     // Blanks are space, tab and vertical tab, and only those.
     {.name = "BlanksAroundValue", .content = "[FormTop]\nPanel1=   Power Grid   ", .expected = "Power Grid"},
     {.name = "TabsAndVerticalTabs", .content = "\t\v[FormTop]\n\t\vPanel1\t\v= \tx y\v\t ", .expected = "x y"},
