@@ -17,7 +17,6 @@ namespace config {
 
 namespace {
 
-constexpr std::size_t kMaxValueLength = 2047;
 constexpr std::size_t kChunkSize = 64 * 1024;
 
 // Only a regular file is read: a directory, a pipe or a device at that path counts as missing,

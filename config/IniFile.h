@@ -10,6 +10,8 @@ namespace config {
 
 // A file larger than this is treated as missing: no configuration is that large by intent.
 inline constexpr std::uintmax_t kMaxIniFileBytes = 16 * 1024 * 1024;
+// The longest value a read gives, as from a reading buffer of 2048 with its closing zero.
+inline constexpr std::size_t kMaxValueLength = 2047;
 
 class TIniFile {
 public:
