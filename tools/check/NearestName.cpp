@@ -27,6 +27,17 @@ std::size_t Distance(const std::string& a, const std::string& b) {
     return d[a.size()][b.size()];
 }
 
+// Panel13 for Panel12 is another number, not a slip of the fingers worth a guess.
+bool DiffersInDigitsOnly(const std::string& a, const std::string& b) {
+    auto letters = [](const std::string& text) {
+        std::string kept;
+        for (char c : text)
+            if (!std::isdigit(static_cast<unsigned char>(c))) kept += Folded(c);
+        return kept;
+    };
+    return letters(a) == letters(b);
+}
+
 }  // namespace
 
 std::optional<std::string> NearestName(const std::string& name,
@@ -37,10 +48,10 @@ std::optional<std::string> NearestName(const std::string& name,
     for (const std::string& candidate : known) {
         std::size_t distance = Distance(name, candidate);
         // A short name two edits away is another name, not a slip.
-        if (2 * distance >= std::max(name.size(), candidate.size())) continue;
-        // Between two as near, one of the same length is the likelier slip (Panel26: Panel25).
-        bool sameLength = candidate.size() == name.size();
-        if (distance < best || (distance == best && sameLength && nearest->size() != name.size())) {
+        if (2 * distance >= std::max(name.size(), candidate.size()) ||
+            DiffersInDigitsOnly(name, candidate))
+            continue;
+        if (distance < best) {
             best = distance;
             nearest = candidate;
         }
