@@ -34,8 +34,10 @@ std::string WriteRows(std::FILE* file, const ui::Bitmap& frame) {
     png_set_IHDR(png, info, static_cast<png_uint_32>(frame.Width()),
                  static_cast<png_uint_32>(frame.Height()), 8, PNG_COLOR_TYPE_RGB,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // Screenshots compress well enough at a low level, and much faster.
-    png_set_compression_level(png, 3);
+    // One filter and the fastest compression: trying every filter on every row and compressing
+    // harder took most of the time at 3840 x 2160 for a file hardly smaller.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_level(png, 1);
     png_write_info(png, info);
     for (int y = 0; y < frame.Height(); ++y) {
         const ui::Pixel* pixels = frame.Row(y);
