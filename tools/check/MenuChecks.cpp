@@ -32,11 +32,19 @@ std::string SameButForCase(const Folder& folder, const std::string& name) {
     return {};
 }
 
-void CheckPageFile(const Folder& folder, const std::string& text, const std::string& name, int line,
-                   Findings& findings) {
+// How findings name an entry: by its text, or, when its key is missing, by the key it shows.
+std::string EntryName(const Folder& folder, const ui::TPanel& entry) {
+    std::string text = "menu entry \"" + EntryText(entry) + "\"";
+    if (LineOfValue(folder.Layout, kMenuSection, entry.Name())) return text;
+    return "menu entry " + entry.Name() + " has no line in [" + kMenuSection + "], so it shows \"" +
+           EntryText(entry) + "\" and";
+}
+
+void CheckPageFile(const Folder& folder, const std::string& entry, const std::string& name,
+                   int line, Findings& findings) {
     Inspected page = Inspect(config::ConfigFolder() + name);
     if (page.State == FileState::Readable) return;
-    std::string message = "menu entry \"" + text + "\" opens " + name + ", but " + WhyUnread(page);
+    std::string message = entry + " opens " + name + ", but " + WhyUnread(page);
     if (std::string other = SameButForCase(folder, name); !other.empty())
         message += " (there is " + other + ", but file names are case-sensitive)";
     findings.Add({folder.Layout.Display, line, Severity::Error, message, {}});
@@ -52,6 +60,7 @@ void CheckMenu(const Folder& folder, Findings& findings) {
     for (ui::TPanel* entry : console.MenuEntries()) {
         if (entry->Caption() == " ") continue;  // a blank entry opens nothing
         std::string text = EntryText(*entry);
+        std::string named = EntryName(folder, *entry);
         console.Click(*entry);
         const std::string& path = screens::PageConfig->FileName();
         int line = EntryLine(folder, *entry);
@@ -66,7 +75,7 @@ void CheckMenu(const Folder& folder, Findings& findings) {
         }
         std::string name = path.substr(prefix.size());
         opened.insert(name);
-        CheckPageFile(folder, text, name, line, findings);
+        CheckPageFile(folder, named, name, line, findings);
     }
     for (const std::string& name : folder.IniFileNames)
         if (!opened.contains(name))
