@@ -106,13 +106,20 @@ int LineOf(const ScannedFile& file, const std::string& section, const std::strin
     return LineOfSection(file, section).value_or(0);
 }
 
+// Whether `panel` shows the value of a key the console reads, and the file has a line for it.
+bool ShowsFileValue(const ui::TPanel& panel, const NameList& reads, const ScannedFile& file,
+                    const std::string& section) {
+    const SectionNames* known = FindSection(reads, section);
+    return panel.Showing() && known && HasKey(*known, panel.Name()) &&
+           LineOfValue(file, section, panel.Name());
+}
+
 // The bars' and the menu's panels show the key of their own name in the section of their window.
-void CheckBarPanels(const ui::TForm& form, const ScannedFile& layout, const std::string& size,
-                    Findings& findings) {
+void CheckBarPanels(const ui::TForm& form, const NameList& reads, const ScannedFile& layout,
+                    const std::string& size, Findings& findings) {
     for (ui::TControl* control : form.Controls()) {
         auto* panel = dynamic_cast<ui::TPanel*>(control);
-        if (!panel || !panel->Showing() || !LineOfValue(layout, form.Name(), panel->Name()))
-            continue;
+        if (!panel || !ShowsFileValue(*panel, reads, layout, form.Name())) continue;
         int room = panel->ClippedFormRect().Width;
         auto alignment = panel->BiDiMode() == ui::TBiDiMode::bdRightToLeft
                              ? ui::TAlignment::taRightJustify
@@ -155,7 +162,7 @@ void CheckTextWidths(const Folder& folder, const ConsoleReads& reads, ScreenSize
         for (const ui::TForm* form :
              {static_cast<ui::TForm*>(screens::FormTop), static_cast<ui::TForm*>(screens::FormLeft),
               static_cast<ui::TForm*>(screens::FormBottom)})
-            CheckBarPanels(*form, folder.Layout, sizeText, findings);
+            CheckBarPanels(*form, reads.Layout, folder.Layout, sizeText, findings);
     }
     for (ui::TPanel* entry : console.MenuEntries()) {
         if (entry->Caption() == " ") continue;
@@ -165,8 +172,7 @@ void CheckTextWidths(const Folder& folder, const ConsoleReads& reads, ScreenSize
         ScannedFile page = Scan(path, folder.Display + path.substr(path.rfind('/') + 1));
         for (ui::TControl* control : screens::FormSystem->Controls()) {
             auto* panel = dynamic_cast<ui::TPanel*>(control);
-            if (!panel || !panel->Showing() || !LineOfValue(page, pageSection, panel->Name()))
-                continue;
+            if (!panel || !ShowsFileValue(*panel, reads.Page, page, pageSection)) continue;
             int room = panel->ClippedFormRect().Width;
             if (auto cut = CutOf(panel->Font(), panel->Caption(), room, panel->Alignment()))
                 findings.Add({page.Display,
