@@ -43,7 +43,8 @@ class FaultyFolder : public testing::Test {
 protected:
     void SetUp() override {
         folder_.Write("default.ini", Joined(layout_));
-        folder_.Write("NavigationSystemsControl.ini", "[1]\nPanel1=MAIN\n");
+        folder_.Write("NavigationSystemsControl.ini",
+                      "[1]\nPanel1=MAIN\nPanel6=SOLAR COLLECTOR ARRAY\n");
         folder_.Write("Lifesupport.ini", "[1]\nPanel1=AIR\n");
         folder_.Write("Orphan.ini", "[1]\nPanel1=NOBODY\nPanel26=x\n");
         std::filesystem::create_directory(folder_.Path() / "Comms.ini");
@@ -57,13 +58,18 @@ protected:
 
     TempFolder folder_;
     const std::string longValue_ = std::string(3000, 'x');
+    const std::string longTitle_ = [] {
+        std::string title = "Operations";
+        for (int i = 0; i < 9; ++i) title += " Operations";
+        return title;
+    }();
     const std::vector<std::string> layout_ = {
         "; one fault of each kind",
         "Title=before any section",
         "[FormTop]",
         "Panel1=OPS",
         "Panle3=RING",
-        "Panel4=Overview",
+        "Panel4=" + longTitle_,
         "Panel7=caf\xE9",
         "[FromTop]",
         "Panel1=lost",
@@ -95,12 +101,14 @@ TEST_F(FaultyFolder, ReportsEachFaultWithFileAndLine) {
     // Each expected finding: where, how grave, and what the message says.
     const std::vector<std::vector<std::string>> expected = {
         {File("Lifesupport.ini"), "warning", "no menu entry opens this page file"},
+        {File("NavigationSystemsControl.ini:3"), "warning", "\"SOLAR COLLECTOR ARRAY\" is "},
         {File("Orphan.ini"), "warning", "no menu entry opens this page file"},
         {File("Orphan.ini:3"), "warning", "key Panel26 is never read in [1]"},
         {at("Title=before any section"), "warning",
          "key Title stands before any section and is never read"},
         {at("Panle3=RING"), "warning",
          "key Panle3 is never read in [FormTop]; did you mean Panel3?"},
+        {at("Panel4=" + longTitle_), "warning", "the title \"Operations Operations"},
         {at("Panel7=caf\xE9"), "warning",
          "bytes that are not valid in the locale's character set (UTF-8)"},
         {at("[FromTop]"), "warning", "section [FromTop] is never read; did you mean [FormTop]?"},
@@ -151,6 +159,28 @@ TEST_F(FaultyFolder, SaysWhichPartOfACutTextTheUserSees) {
     EXPECT_GE(seen.size(), 5u);
     EXPECT_LT(seen.size(), std::string("Navigation Systems Control").size());
     EXPECT_TRUE(std::string("Navigation Systems Control").ends_with(seen)) << seen;
+
+    // A page field is centred: cut on both sides, the middle shows.
+    static const std::regex kCentred(
+        "\"SOLAR COLLECTOR ARRAY\" is [0-9]+ pixels wider than its element \\([0-9]+ pixels\\) and "
+        "is cut on both sides: the user sees \"([^\"]*)\"");
+    ASSERT_TRUE(std::regex_search(run.Out, match, kCentred)) << run.Out;
+    std::string middle = match[1];
+    EXPECT_GE(middle.size(), 5u);
+    EXPECT_NE(std::string("SOLAR COLLECTOR ARRAY").find(middle), std::string::npos) << middle;
+    EXPECT_FALSE(std::string("SOLAR COLLECTOR ARRAY").starts_with(middle)) << middle;
+    EXPECT_FALSE(std::string("SOLAR COLLECTOR ARRAY").ends_with(middle)) << middle;
+
+    // The title grows to the left, under the panels there: its end shows.
+    static const std::regex kTitle(
+        "the title \"[^\"]*\" is [0-9]+ pixels wider than its element "
+        "\\([0-9]+ pixels\\) and is cut on the left: the user sees "
+        "\"([^\"]*)\"; its left part lies under the panels left of it");
+    ASSERT_TRUE(std::regex_search(run.Out, match, kTitle)) << run.Out;
+    std::string titleEnd = match[1];
+    EXPECT_GE(titleEnd.size(), 10u);
+    EXPECT_LT(titleEnd.size(), longTitle_.size());
+    EXPECT_TRUE(longTitle_.ends_with(titleEnd)) << titleEnd;
 }
 
 TEST_F(FaultyFolder, QuietPrintsErrorsOnly) {
