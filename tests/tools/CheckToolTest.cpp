@@ -173,7 +173,7 @@ TEST_F(FaultyFolder, SaysWhichPartOfACutTextTheUserSees) {
 
     // The title grows to the left, under the panels there: its end shows.
     static const std::regex kTitle(
-        "the title \"[^\"]*\" is [0-9]+ pixels wider than its element "
+        "the title \"[^\"]*\" is [0-9]+ pixels wider than the room the top bar leaves it "
         "\\([0-9]+ pixels\\) and is cut on the left: the user sees "
         "\"([^\"]*)\"; its left part lies under the panels left of it");
     ASSERT_TRUE(std::regex_search(run.Out, match, kTitle)) << run.Out;

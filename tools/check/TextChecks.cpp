@@ -1,5 +1,6 @@
 #include "tools/check/Checks.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <optional>
 
@@ -93,11 +94,18 @@ std::string Pixels(int count) {
     return std::to_string(count) + (count == 1 ? " pixel" : " pixels");
 }
 
-std::string Describe(const std::string& caption, const Cut& cut, int room) {
+std::string WithoutBlanksAround(const std::string& text) {
+    std::string kept = WithoutTrailingBlank(text);
+    return kept.substr(std::min(kept.find_first_not_of(' '), kept.size()));
+}
+
+// `place` names the room the text has: "its element", say.
+std::string Describe(const std::string& caption, const Cut& cut, int room,
+                     const std::string& place = "its element") {
     std::string text = "\"" + WithoutTrailingBlank(caption) + "\"";
-    if (room <= 0) return text + " is not shown at all: its element has no width at this size";
-    return text + " is " + Pixels(cut.Hidden) + " wider than its element (" + Pixels(room) +
-           ") and is cut " + cut.Where + ": the user sees \"" + WithoutTrailingBlank(cut.Visible) +
+    if (room <= 0) return text + " is not shown at all: " + place + " has no width at this size";
+    return text + " is " + Pixels(cut.Hidden) + " wider than " + place + " (" + Pixels(room) +
+           ") and is cut " + cut.Where + ": the user sees \"" + WithoutBlanksAround(cut.Visible) +
            "\"";
 }
 
@@ -143,7 +151,7 @@ void CheckTitle(const ScannedFile& layout, const std::string& size, Findings& fi
         findings.Add({layout.Display,
                       LineOf(layout, "FormTop", "Panel4"),
                       Severity::Warning,
-                      "the title " + Describe(title, *cut, room) +
+                      "the title " + Describe(title, *cut, room, "the room the top bar leaves it") +
                           "; its left part lies under the panels left of it",
                       {size}});
 }
