@@ -1,6 +1,8 @@
 #include "tools/Png.h"
 
+#include <fcntl.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -59,8 +61,15 @@ std::string WriteRows(std::FILE* file, const ui::Bitmap& frame) {
 // failure never leaves half a picture where the last good one was.
 std::string WritePng(const ui::Bitmap& frame, const std::string& path) {
     std::string partial = path + ".part";
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(partial.c_str(), "wb"));
-    if (!file) return std::strerror(errno);
+    // A link left at the partial file's name must not send the picture elsewhere.
+    int fd = open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) return std::strerror(errno);
+    std::unique_ptr<std::FILE, FileCloser> file(fdopen(fd, "wb"));
+    if (!file) {
+        int error = errno;
+        close(fd);
+        return std::strerror(error);
+    }
     std::string error = WriteRows(file.get(), frame);
     if (error.empty() && (std::fflush(file.get()) != 0 || std::ferror(file.get())))
         error = std::strerror(errno);
