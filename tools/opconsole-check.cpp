@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/ConfigFolder.h"
+#include "config/IniRules.h"
 #include "tools/CommandLine.h"
 #include "tools/check/Checks.h"
 
@@ -71,13 +72,15 @@ std::optional<std::string> Read(const tools::ParsedCommandLine& line, Request& r
     return std::nullopt;
 }
 
-// Page files: every other file of the folder whose name ends in ".ini".
+// Page files: every other file of the folder whose name ends in ".ini", in any case; the console
+// opens only those in small letters, and the others are told as such.
 std::vector<std::string> PageFileNames(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         std::string name = entry.path().filename().string();
-        if (name.ends_with(".ini") && name != kLayoutFile) names.push_back(name);
+        bool ini = name.size() >= 4 && config::SameName(name.substr(name.size() - 4), ".ini");
+        if (ini && name != kLayoutFile) names.push_back(name);
     }
     std::ranges::sort(names);
     return names;
@@ -98,12 +101,12 @@ Findings Check(const Request& request) {
     folder.Layout = {layoutPath, folder.Display + kLayoutFile, {}};
     folder.LayoutReadable = layout.State == FileState::Readable;
     if (!folder.LayoutReadable) {
-        findings.Add({folder.Layout.Display,
-                      0,
-                      Severity::Error,
-                      "the console cannot read this file: " + WhyUnread(layout) +
-                          "; every bar and menu text shows its default",
-                      {}});
+        std::string message = "the console cannot read this file: " + WhyUnread(layout) +
+                              "; every bar and menu text shows its default";
+        for (const std::string& other : folder.IniFileNames)
+            if (config::SameName(other, kLayoutFile))
+                message += " (there is " + other + ", but file names are case-sensitive)";
+        findings.Add({folder.Layout.Display, 0, Severity::Error, message, {}});
         return findings;
     }
     folder.Layout = Scan(layoutPath, folder.Layout.Display);

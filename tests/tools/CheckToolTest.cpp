@@ -210,6 +210,12 @@ TEST(CheckTool, ALayoutFileItCannotReadIsAnError) {
     };
     const Case cases[] = {
         {"missing", [](const std::filesystem::path&) {}, "it is missing"},
+        {"in capitals",
+         [](const std::filesystem::path& f) {
+             std::ofstream(f.parent_path() / "DEFAULT.INI") << "[FormTop]\n";
+         },
+         "it is missing; every bar and menu text shows its default (there is DEFAULT.INI, but file "
+         "names are case-sensitive)"},
         {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
          "it is not a regular file"},
         {"too large",
