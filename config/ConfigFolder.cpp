@@ -2,11 +2,17 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <utility>
 
 namespace config {
 
 namespace {
+
+std::string& ChosenConfigFolder() {
+    static std::string folder;
+    return folder;
+}
 
 std::string& FolderSetByTest() {
     static std::string folder;
@@ -36,7 +42,22 @@ std::string ExecutableFolder() {
     return path.substr(0, path.rfind('/') + 1);
 }
 
-std::string ConfigFolder() { return ExecutableFolder() + "ini/"; }
+std::string ConfigFolder() {
+    if (!ChosenConfigFolder().empty()) return ChosenConfigFolder();
+    return ExecutableFolder() + "ini/";
+}
+
+void SetConfigFolder(const std::string& folder) {
+    if (folder.empty()) {
+        ChosenConfigFolder().clear();
+        return;
+    }
+    std::error_code error;
+    std::filesystem::path absolute = std::filesystem::absolute(folder, error);
+    std::string chosen = error ? folder : absolute.lexically_normal().string();
+    if (!chosen.ends_with('/')) chosen += '/';
+    ChosenConfigFolder() = chosen;
+}
 
 void SetExecutableFolderForTests(std::string folder) { FolderSetByTest() = std::move(folder); }
 

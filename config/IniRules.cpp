@@ -25,12 +25,14 @@ std::string_view SectionName(std::string_view header) {
     return TrimBlanks(header.substr(0, header.find(']')));
 }
 
+std::string_view WithoutSurroundingSpaces(std::string_view name) {
+    auto first = name.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return name.substr(first, name.find_last_not_of(' ') - first + 1);
+}
+
 // A caller receives the value as a C string, so it ends at a zero byte.
 std::string_view UpToZero(std::string_view value) { return value.substr(0, value.find('\0')); }
-
-bool SameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
-}
 
 // A value enclosed in one pair of matching single or double quotes loses that pair.
 std::string_view Unquoted(std::string_view value) {
@@ -42,29 +44,38 @@ std::string_view Unquoted(std::string_view value) {
 
 }  // namespace
 
-KeyFinder::KeyFinder(std::string_view section, std::string_view key)
-    : section_(section), key_(key) {}
-
-bool KeyFinder::Feed(std::string_view line) {
-    if (settled_) return false;
-    line = TrimBlanks(line);
-    if (line.empty() || line.front() == ';') return true;
-    if (line.front() == '[') {
-        // A header after the wanted section ends it; a later section of the same name is not read.
-        if (inSection_) settled_ = true;
-        inSection_ = SameName(SectionName(line), section_);
-        return !settled_;
-    }
-    if (inSection_) TakeEntry(line);
-    return !settled_;
+bool SameName(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
 }
 
-void KeyFinder::TakeEntry(std::string_view line) {
+IniLine ParseLine(std::string_view line) {
+    line = TrimBlanks(line);
+    if (line.empty() || line.front() == ';') return {};
+    if (line.front() == '[') return {.What = IniLine::Kind::Section, .Name = SectionName(line)};
     auto equals = line.find('=');
-    if (equals == std::string_view::npos) return;
-    if (!SameName(TrimBlanks(line.substr(0, equals)), key_)) return;
-    value_ = std::string(UpToZero(Unquoted(TrimBlanks(line.substr(equals + 1)))));
-    settled_ = true;
+    if (equals == std::string_view::npos) return {};
+    return {.What = IniLine::Kind::Entry,
+            .Name = TrimBlanks(line.substr(0, equals)),
+            .Value = UpToZero(Unquoted(TrimBlanks(line.substr(equals + 1))))};
+}
+
+// The section name asked for loses its spaces (tabs stay), as on Windows; the key name asked for
+// is compared as given.
+KeyFinder::KeyFinder(std::string_view section, std::string_view key)
+    : section_(WithoutSurroundingSpaces(section)), key_(key) {}
+
+bool KeyFinder::Feed(std::string_view text) {
+    if (settled_) return false;
+    IniLine line = ParseLine(text);
+    if (line.What == IniLine::Kind::Section) {
+        // A header after the wanted section ends it; a later section of the same name is not read.
+        if (inSection_) settled_ = true;
+        inSection_ = SameName(line.Name, section_);
+    } else if (line.What == IniLine::Kind::Entry && inSection_ && SameName(line.Name, key_)) {
+        value_ = std::string(line.Value);
+        settled_ = true;
+    }
+    return !settled_;
 }
 
 }  // namespace config

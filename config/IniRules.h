@@ -7,8 +7,21 @@
 
 namespace config {
 
+// What one line of an INI file is, by the reading rules.
+struct IniLine {
+    enum class Kind { Nothing, Section, Entry };  // Nothing: blank, comment or not a key
+    Kind What = Kind::Nothing;
+    std::string_view Name;   // the section's name, or the entry's key
+    std::string_view Value;  // an entry's value, as a read gives it (before its length is cut)
+};
+IniLine ParseLine(std::string_view line);
+
+// Whether two section or key names are the same name to the reader.
+bool SameName(std::string_view a, std::string_view b);
+
 // Watches the lines of one file pass by and keeps the value of one key of one section. Only the
-// first section of that name is searched, and within it the first line with the key wins.
+// first section of that name is searched, and within it the first line with the key wins. Spaces
+// around the section name asked for do not count; the key name asked for counts as given.
 class KeyFinder {
 public:
     KeyFinder(std::string_view section, std::string_view key);
@@ -21,8 +34,6 @@ public:
     const std::optional<std::string>& Value() const { return value_; }
 
 private:
-    void TakeEntry(std::string_view line);
-
     std::string section_;
     std::string key_;
     bool inSection_ = false;

@@ -32,4 +32,19 @@ TEST(ConfigFolder, TestsCanMoveTheExecutableFolder) {
     EXPECT_EQ(config::ConfigFolder(), BuildFolder() + "ini/");
 }
 
+TEST(ConfigFolder, ChosenFolderIsAbsoluteAndEndsWithASlash) {
+    auto before = std::filesystem::current_path();
+    std::filesystem::current_path("/tmp");
+    config::SetConfigFolder("site/./ini");
+    std::string relative = config::ConfigFolder();
+    config::SetConfigFolder("/etc/opconsole/");
+    std::string absolute = config::ConfigFolder();
+    config::SetConfigFolder("");
+    std::string dropped = config::ConfigFolder();
+    std::filesystem::current_path(before);
+    EXPECT_EQ(relative, "/tmp/site/ini/");
+    EXPECT_EQ(absolute, "/etc/opconsole/");
+    EXPECT_EQ(dropped, BuildFolder() + "ini/");
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <clocale>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "TempFolder.h"
 
@@ -91,6 +92,14 @@ const ReadCase kCases[] = {
     // Names compare without regard to case, both ways.
     {.name = "SmallLettersInFile", .content = "[formtop]\npanel1=x", .expected = "x"},
     {.name = "SmallLettersAsked", .content = "[FORMTOP]\nPANEL1=x", .section = "formtop", .key = "panel1", .expected = "x"},
+
+    // The section name asked for loses its spaces, only spaces; the key name asked for is taken as given.
+    {.name = "AskedSectionLosesSpaces", .content = "[FormTop]\nPanel1=x", .section = "  FormTop ", .expected = "x"},
+    {.name = "AskedSectionOfSpacesIsEmptyName", .content = "[]\nPanel1=x", .section = "  ", .expected = "x"},
+    {.name = "AskedSectionKeepsTab", .content = "[FormTop]\nPanel1=x", .section = "\tFormTop", .expected = "Default"},
+    {.name = "AskedSectionKeepsVerticalTab", .content = "[FormTop]\nPanel1=x", .section = "FormTop\v", .expected = "Default"},
+    {.name = "AskedKeyKeepsSpace", .content = "[FormTop]\nPanel1=x", .key = " Panel1", .expected = "Default"},
+    {.name = "AskedKeyKeepsTab", .content = "[FormTop]\nPanel1=x", .key = "Panel1\t", .expected = "Default"},
 
     // Blanks are space, tab and vertical tab, and only those.
     {.name = "BlanksAroundValue", .content = "[FormTop]\nPanel1=   Power Grid   ", .expected = "Power Grid"},
@@ -220,3 +229,49 @@ TEST(IniFile, UnreadableFileGivesDefault) {
 }
 
 }  // namespace
+
+// The lines as a checker numbers them: one per line end, whichever kind it is, and the last one
+// without a line end.
+TEST(IniLines, EveryLineEndEndsOneLine) {
+    TempFolder folder;
+    // The CR of a CR LF ends the reader's first 64 KiB piece, its LF starts the second.
+    std::string split = "[1]\n;" + std::string(65536 - 6, 'a') + "\r\nPanel1=x";
+    struct Case {
+        std::string content;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
+        {"a\r\n\r\nb\r\n", {"a", "", "b", ""}},
+        {"\r\r\n\n", {"", "", "", ""}},
+        {"\xEF\xBB\xBF" "a", {"a"}},
+        {split, {"[1]", ";" + std::string(65536 - 6, 'a'), "Panel1=x"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines;
+        std::string file = folder.Write("lines.ini", c.content);
+        EXPECT_TRUE(config::ForEachLine(file, [&lines](std::string_view line) {
+            lines.emplace_back(line);
+            return true;
+        }));
+        EXPECT_EQ(lines, c.lines) << c.content.substr(0, 20);
+    }
+    EXPECT_FALSE(config::ForEachLine((folder.Path() / "none.ini").string(),
+                                     [](std::string_view) { return true; }));
+}
+
+TEST(IniFile, TellsTheListenerOfEveryRead) {
+    TempFolder folder;
+    std::string file = folder.Write("default.ini", "[FormTop]\nPanel1=x\n");
+    std::vector<std::string> heard;
+    config::ListenToReads([&heard](const std::string& name, std::string_view section,
+                                   std::string_view key) {
+        heard.push_back(name + "|" + std::string(section) + "|" + std::string(key));
+    });
+    TIniFile(file).ReadString("FormTop", "Panel1", "");
+    TIniFile(file + ".missing").ReadString("1", "Panel9", "");
+    config::ListenToReads(nullptr);
+    TIniFile(file).ReadString("FormTop", "Panel2", "");
+    EXPECT_EQ(heard, (std::vector<std::string>{file + "|FormTop|Panel1",
+                                               file + ".missing|1|Panel9"}));
+}

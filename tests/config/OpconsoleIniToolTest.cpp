@@ -71,6 +71,13 @@ TEST(OpconsoleIniTool, PrintsTheValueAndOneNewline) {
     EXPECT_EQ(run.err, "");
 }
 
+TEST(OpconsoleIniTool, FindsTheSectionAsWindowsDoesWhenItsNameHasSpacesAround) {
+    TempFolder folder;
+    std::string file = folder.Write("default.ini", "[FormTop]\nPanel4=Overview\n");
+    EXPECT_EQ(RunTool(folder, {file, " FormTop ", "Panel4", "Panel4"}).out, "Overview\n");
+    EXPECT_EQ(RunTool(folder, {file, "\tFormTop", "Panel4", "Panel4"}).out, "Panel4\n");
+}
+
 TEST(OpconsoleIniTool, PrintsTheDefaultForAMissingFile) {
     TempFolder folder;
     std::string missing = (folder.Path() / "none.ini").string();

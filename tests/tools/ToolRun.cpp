@@ -1,0 +1,79 @@
+#include "ToolRun.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace tools_test {
+
+namespace {
+
+std::string Contents(const std::filesystem::path& file) {
+    std::ostringstream text;
+    text << std::ifstream(file, std::ios::binary).rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+ToolRun RunTool(const std::string& tool, std::vector<std::string> arguments,
+                const std::string& locale) {
+    TempFolder outputs;
+    std::string program = std::string(OPCONSOLE_BUILD_DIR) + "/" + tool;
+    std::string outPath = (outputs.Path() / "out").string();
+    std::string errPath = (outputs.Path() / "err").string();
+    constexpr int kNewFile = O_WRONLY | O_CREAT | O_TRUNC;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), kNewFile, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), kNewFile, 0600);
+    arguments.insert(arguments.begin(), program);
+    std::vector<char*> argv;
+    for (auto& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::string localeSetting = "LC_ALL=" + locale;
+    char* envp[] = {localeSetting.data(), nullptr};
+
+    ToolRun run;
+    pid_t pid;
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.Out = Contents(outPath);
+    run.Err = Contents(errPath);
+    return run;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+TempFolder::TempFolder() {
+    path_ = std::filesystem::temp_directory_path() /
+            ("opconsole-tools-" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::string TempFolder::Write(const std::string& name, const std::string& content) const {
+    std::filesystem::path file = path_ / name;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << content;
+    return file.string();
+}
+
+}  // namespace tools_test

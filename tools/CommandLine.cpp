@@ -1,0 +1,116 @@
+#include "tools/CommandLine.h"
+
+#include <charconv>
+#include <ctime>
+
+namespace tools {
+
+namespace {
+
+constexpr int kLargestSide = 16384;
+
+const OptionSpec* Find(std::span<const OptionSpec> known, std::string_view name) {
+    for (const OptionSpec& option : known)
+        if (option.Name == name) return &option;
+    return nullptr;
+}
+
+// A whole number made of exactly the digits of `text`.
+std::optional<int> Number(std::string_view text) {
+    int value = 0;
+    if (text.empty() || text.front() == '-' || text.front() == '+') return std::nullopt;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+ParsedCommandLine ParseOptions(std::span<const std::string_view> arguments,
+                               std::span<const OptionSpec> known) {
+    ParsedCommandLine result;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view argument = arguments[i];
+        std::string_view name;
+        std::optional<std::string_view> attached;
+        if (argument.starts_with("--") && argument.size() > 2) {
+            name = argument.substr(2);
+            if (auto equals = name.find('='); equals != std::string_view::npos) {
+                attached = name.substr(equals + 1);
+                name = name.substr(0, equals);
+            }
+        } else if (argument.size() == 2 && argument[0] == '-' && argument[1] != '-') {
+            name = argument.substr(1);
+        } else {
+            result.Error = "unexpected argument '" + std::string(argument) + "'";
+            return result;
+        }
+        const OptionSpec* spec = Find(known, name);
+        if (!spec || (name.size() == 1) != (argument.size() == 2)) {
+            result.Error = "unknown option '" + std::string(argument) + "'";
+            return result;
+        }
+        std::string value;
+        if (spec->TakesValue) {
+            if (attached) {
+                value = *attached;
+            } else if (i + 1 < arguments.size()) {
+                value = arguments[++i];
+            } else {
+                result.Error = "option '" + std::string(argument) + "' needs a value";
+                return result;
+            }
+        } else if (attached) {
+            result.Error = "option '--" + std::string(name) + "' takes no value";
+            return result;
+        }
+        result.Options.push_back({std::string(name), std::move(value)});
+    }
+    return result;
+}
+
+std::optional<ScreenSize> ParseSize(std::string_view text) {
+    auto x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    auto width = Number(text.substr(0, x));
+    auto height = Number(text.substr(x + 1));
+    if (!width || !height || *width < 1 || *height < 1 || *width > kLargestSide ||
+        *height > kLargestSide)
+        return std::nullopt;
+    return ScreenSize{*width, *height};
+}
+
+std::optional<ui::LocalDateTime> ParseTime(std::string_view text) {
+    // YYYY-MM-DD HH:MM:SS, every field of fixed width.
+    constexpr std::string_view kShape = "0000-00-00 00:00:00";
+    if (text.size() != kShape.size()) return std::nullopt;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kShape[i] == '0' ? !digit : text[i] != kShape[i]) return std::nullopt;
+    }
+    auto field = [text](std::size_t at, std::size_t length) {
+        return *Number(text.substr(at, length));
+    };
+    ui::LocalDateTime time{.Year = field(0, 4),
+                           .Month = field(5, 2),
+                           .Day = field(8, 2),
+                           .Hour = field(11, 2),
+                           .Minute = field(14, 2),
+                           .Second = field(17, 2)};
+    // Normalising a real date changes nothing; 2025-02-30 would become March the 2nd.
+    ui::LocalDateTime normalised = SecondsBefore(time, 0);
+    if (normalised.Year != time.Year || normalised.Month != time.Month ||
+        normalised.Day != time.Day || time.Hour > 23 || time.Minute > 59 || time.Second > 59)
+        return std::nullopt;
+    return normalised;
+}
+
+ui::LocalDateTime LocalTimeNow() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday,
+            local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+}  // namespace tools

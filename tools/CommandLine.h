@@ -1,0 +1,41 @@
+#pragma once
+// The operator tools' command lines: GNU-style long options, "--name VALUE" or "--name=VALUE",
+// and the values they take.
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/HeadlessConsole.h"
+#include "ui/locale/LocaleFormats.h"
+
+namespace tools {
+
+struct OptionSpec {
+    std::string_view Name;  // without the leading "--"; a single letter is also "-x"
+    bool TakesValue = false;
+};
+
+struct ParsedOption {
+    std::string Name;
+    std::string Value;
+};
+
+struct ParsedCommandLine {
+    std::vector<ParsedOption> Options;  // in the order given
+    std::string Error;                  // one line; empty when the command line is sound
+};
+
+// Every argument must be a known option; there are no operands.
+ParsedCommandLine ParseOptions(std::span<const std::string_view> arguments,
+                               std::span<const OptionSpec> known);
+
+// "WIDTHxHEIGHT", each from 1 to 16384.
+std::optional<ScreenSize> ParseSize(std::string_view text);
+// "YYYY-MM-DD HH:MM:SS", a real date and time.
+std::optional<ui::LocalDateTime> ParseTime(std::string_view text);
+// The local time now.
+ui::LocalDateTime LocalTimeNow();
+
+}  // namespace tools

@@ -1,0 +1,86 @@
+#include "tools/HeadlessConsole.h"
+
+#include <ctime>
+
+#include "app/Console.h"
+#include "screens/Unitleft.h"
+#include "ui/locale/PosixLocale.h"
+
+namespace tools {
+
+namespace {
+
+// The clock ticks twice before anything is shown, so that it shows the time asked for and the
+// lamp has come back to the colour it starts with.
+constexpr int kTicksBeforeShown = 2;
+
+ui::HeadlessPlatform::Options OptionsFor(ScreenSize size, const ui::LocalDateTime& clockTime) {
+    return {.Monitors = {{0, 0, size.Width, size.Height}},
+            .StartTime = SecondsBefore(clockTime, kTicksBeforeShown),
+            .Formats = ui::ReadPosixLocaleFormats()};
+}
+
+}  // namespace
+
+ui::LocalDateTime SecondsBefore(const ui::LocalDateTime& time, int seconds) {
+    std::tm t{};
+    t.tm_year = time.Year - 1900;
+    t.tm_mon = time.Month - 1;
+    t.tm_mday = time.Day;
+    t.tm_hour = time.Hour;
+    t.tm_min = time.Minute;
+    t.tm_sec = time.Second - seconds;
+    timegm(&t);  // normalises the fields, in UTC so that no change of summer time intervenes
+    return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_wday, t.tm_hour, t.tm_min, t.tm_sec};
+}
+
+HeadlessConsole::HeadlessConsole(ScreenSize size, const ui::LocalDateTime& clockTime)
+    : platform_(OptionsFor(size, clockTime)), application_(platform_) {
+    app::CreateScreens(application_);
+    application_.ShowMainForm();
+    application_.Flush();
+    for (int tick = 0; tick < kTicksBeforeShown; ++tick) {
+        platform_.AdvanceClock(*application_.TimeToNextTimer());
+        application_.ProcessMessages();
+    }
+}
+
+HeadlessConsole::~HeadlessConsole() = default;
+
+void HeadlessConsole::ClickAt(ui::Point desktop) {
+    platform_.Press(desktop);
+    platform_.Release(desktop);
+    application_.ProcessMessages();
+}
+
+void HeadlessConsole::ShowFrame() {
+    const ui::Rect& screen = platform_.WindowArea();
+    // Before the frame is shown the picture covers the screen; afterwards the see-through middle
+    // of the page area lets a click through to it.
+    ClickAt({screen.Left + screen.Width / 2, screen.Top + screen.Height / 2});
+}
+
+std::vector<ui::TPanel*> HeadlessConsole::MenuEntries() const {
+    screens::TFormLeft& menu = *screens::FormLeft;
+    return {menu.Panel1, menu.Panel2, menu.Panel3, menu.Panel4,  menu.Panel5, menu.Panel6,
+            menu.Panel7, menu.Panel8, menu.Panel9, menu.Panel10, menu.Panel11};
+}
+
+bool HeadlessConsole::ChooseEntry(const std::string& text) {
+    // An entry's caption is its configured text with one blank appended.
+    for (ui::TPanel* entry : MenuEntries()) {
+        if (entry->Caption() == text + " ") {
+            Click(*entry);
+            return true;
+        }
+    }
+    return false;
+}
+
+void HeadlessConsole::Click(ui::TPanel& element) {
+    ui::Rect area = element.ClippedFormRect();
+    ui::TForm& form = *element.Form();
+    ClickAt({form.Left() + area.Left + area.Width / 2, form.Top() + area.Top + area.Height / 2});
+}
+
+}  // namespace tools

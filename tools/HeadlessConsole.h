@@ -1,0 +1,52 @@
+#pragma once
+// The console itself, its five screens and handlers, on the headless platform: the operator tools
+// drive it as a user would, by clicks, and look at what it shows. Nothing of the console is
+// copied here.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/Application.h"
+#include "ui/Panel.h"
+#include "ui/headless/HeadlessPlatform.h"
+
+namespace tools {
+
+struct ScreenSize {
+    int Width = 1920;
+    int Height = 1080;
+    friend bool operator==(ScreenSize, ScreenSize) = default;
+};
+
+class HeadlessConsole {
+public:
+    // The console started on one monitor of `size`, its clock showing `clockTime` in the locale's
+    // formats (LC_TIME as setlocale chose it). Only one may exist at a time: the screens are
+    // global, as in the console.
+    HeadlessConsole(ScreenSize size, const ui::LocalDateTime& clockTime);
+    ~HeadlessConsole();
+    HeadlessConsole(const HeadlessConsole&) = delete;
+    HeadlessConsole& operator=(const HeadlessConsole&) = delete;
+
+    // A click on the picture: the frame is laid out around it from default.ini.
+    void ShowFrame();
+    // The menu entries, top to bottom, as the frame shows them.
+    std::vector<ui::TPanel*> MenuEntries() const;
+    // A click on the menu entry whose configured text is `text`; false when there is none.
+    bool ChooseEntry(const std::string& text);
+    void Click(ui::TPanel& element);
+
+    // The frame as the screen shows it.
+    const ui::Bitmap& Frame() const { return platform_.Presented(); }
+
+private:
+    void ClickAt(ui::Point desktop);
+
+    ui::HeadlessPlatform platform_;
+    ui::TApplication application_;
+};
+
+// The time `seconds` before `time`, as the calendar counts.
+ui::LocalDateTime SecondsBefore(const ui::LocalDateTime& time, int seconds);
+
+}  // namespace tools

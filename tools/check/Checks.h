@@ -1,0 +1,35 @@
+#pragma once
+// The checks of a configuration folder. Each adds what it finds.
+#include <string>
+#include <vector>
+
+#include "tools/HeadlessConsole.h"
+#include "tools/check/ConfigFiles.h"
+#include "tools/check/ConsoleReads.h"
+#include "tools/check/Finding.h"
+
+namespace tools::check {
+
+struct Folder {
+    std::string Display;  // as findings name it, ending with "/"
+    ScannedFile Layout;   // default.ini, when the console can read it
+    bool LayoutReadable = false;
+    std::vector<std::string> IniFileNames;  // every *.ini in the folder but default.ini
+};
+
+// default.ini and the page files: names the console never reads, repeated sections and keys,
+// bytes the locale's character set does not have, values too long to be read whole.
+void CheckNames(const ScannedFile& file, const NameList& known, Findings& findings);
+void CheckBytes(const ScannedFile& file, Findings& findings);
+
+// The menu: each entry's page file, and page files no entry opens. Runs the console to see which
+// file each entry opens.
+void CheckMenu(const Folder& folder, Findings& findings);
+
+// Every text of the bars, the menu and each page wider than the element it is drawn in, on a
+// screen of `size`. Each element shows the key of its own name, in the section of its window
+// (default.ini) or the page's section; the title shows FormTop's Panel4.
+void CheckTextWidths(const Folder& folder, const ConsoleReads& reads, ScreenSize size,
+                     Findings& findings);
+
+}  // namespace tools::check

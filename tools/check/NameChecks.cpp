@@ -1,0 +1,113 @@
+#include "tools/check/Checks.h"
+
+#include <langinfo.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "config/IniFile.h"
+#include "config/IniRules.h"
+#include "tools/check/NearestName.h"
+#include "ui/text/Charset.h"
+
+namespace tools::check {
+
+namespace {
+
+using Kind = config::IniLine::Kind;
+
+std::vector<std::string> SectionsOf(const NameList& known) {
+    std::vector<std::string> names;
+    for (const SectionNames& section : known) names.push_back(section.Section);
+    return names;
+}
+
+std::string DidYouMean(const std::optional<std::string>& nearest, bool section) {
+    if (!nearest) return {};
+    return section ? "; did you mean [" + *nearest + "]?" : "; did you mean " + *nearest + "?";
+}
+
+Finding At(const ScannedFile& file, const ScannedLine& line, Severity level, std::string message) {
+    return {file.Display, line.Number, level, std::move(message), {}};
+}
+
+}  // namespace
+
+void CheckNames(const ScannedFile& file, const NameList& known, Findings& findings) {
+    std::vector<const ScannedLine*> sectionsSeen;
+    const SectionNames* current = nullptr;  // a known section, read for the first time
+    std::vector<const ScannedLine*> keysSeen;
+    bool inAnySection = false;
+    for (const ScannedLine& line : file.Lines) {
+        if (line.What == Kind::Section) {
+            inAnySection = true;
+            current = nullptr;
+            keysSeen.clear();
+            auto earlier = std::ranges::find_if(sectionsSeen, [&line](const ScannedLine* s) {
+                return config::SameName(s->Name, line.Name);
+            });
+            const SectionNames* section = FindSection(known, line.Name);
+            if (earlier != sectionsSeen.end()) {
+                if (section)
+                    findings.Add(At(file, line, Severity::Warning,
+                                    "section [" + line.Name + "] repeats the one on line " +
+                                        std::to_string((*earlier)->Number) +
+                                        "; only the first is read, so this one is ignored"));
+                continue;
+            }
+            sectionsSeen.push_back(&line);
+            if (!section)
+                findings.Add(At(file, line, Severity::Warning,
+                                "section [" + line.Name + "] is never read" +
+                                    DidYouMean(NearestName(line.Name, SectionsOf(known)), true)));
+            current = section;
+        } else if (line.What == Kind::Entry && !inAnySection) {
+            findings.Add(At(file, line, Severity::Warning,
+                            "key " + line.Name + " stands before any section and is never read"));
+        } else if (line.What == Kind::Entry && current) {
+            auto earlier = std::ranges::find_if(keysSeen, [&line](const ScannedLine* k) {
+                return config::SameName(k->Name, line.Name);
+            });
+            if (earlier != keysSeen.end()) {
+                if (HasKey(*current, line.Name))
+                    findings.Add(At(file, line, Severity::Warning,
+                                    "key " + line.Name + " repeats the one on line " +
+                                        std::to_string((*earlier)->Number) +
+                                        "; only the first is read, so this one is ignored"));
+                continue;
+            }
+            keysSeen.push_back(&line);
+            if (!HasKey(*current, line.Name))
+                findings.Add(At(file, line, Severity::Warning,
+                                "key " + line.Name + " is never read in [" + current->Section +
+                                    "]" +
+                                    DidYouMean(NearestName(line.Name, current->Keys), false)));
+        }
+    }
+}
+
+void CheckBytes(const ScannedFile& file, Findings& findings) {
+    const std::string charset = nl_langinfo(CODESET);
+    for (const ScannedLine& line : file.Lines) {
+        // The console draws every byte that forms no character as a replacement mark; a mark
+        // written in the file itself (in UTF-8) is no fault.
+        std::u32string text = ui::ToUnicode(line.Text);
+        auto marks = std::ranges::count(text, U'\uFFFD');
+        std::size_t written = 0;
+        for (auto at = line.Text.find("\xEF\xBF\xBD"); at != std::string::npos;
+             at = line.Text.find("\xEF\xBF\xBD", at + 3))
+            ++written;
+        if (static_cast<std::size_t>(marks) > written)
+            findings.Add(At(file, line, Severity::Warning,
+                            "bytes that are not valid in the locale's character set (" + charset +
+                                ") show as replacement marks; is the file in another one?"));
+        if (line.What == Kind::Entry && line.Value.size() > config::kMaxValueLength)
+            findings.Add(At(file, line, Severity::Warning,
+                            "the value of " + line.Name + " is " +
+                                std::to_string(line.Value.size()) +
+                                " characters long; only its first " +
+                                std::to_string(config::kMaxValueLength) + " are read"));
+    }
+}
+
+}  // namespace tools::check

@@ -1,0 +1,149 @@
+// opconsole-check [--config-dir DIR] [--size WxH]... [--quiet]
+// Reads the configuration folder as the console does, runs the console's own screens on the
+// headless platform, and reports what an operator would otherwise find only at the screen.
+#include <clocale>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/ConfigFolder.h"
+#include "config/IniRules.h"
+#include "tools/CommandLine.h"
+#include "tools/check/Checks.h"
+
+namespace {
+
+using namespace tools::check;
+
+constexpr std::string_view kUsage =
+    "usage: opconsole-check [--config-dir DIR] [--size WxH]... [--quiet]\n";
+
+constexpr std::string_view kHelp =
+    "Checks the console's configuration folder and reports one finding a line,\n"
+    "FILE:LINE: error: ... or FILE:LINE: warning: ..., sorted by file and line.\n"
+    "\n"
+    "  --config-dir DIR  the folder to check (default: ini/ beside the console)\n"
+    "  --size WxH        the screen size at which texts are measured (default: 1920x1080);\n"
+    "                    may be given several times\n"
+    "  --quiet           print errors only\n"
+    "  --help            this text\n"
+    "\n"
+    "Exit status: 0 when there is no error (warnings allowed), 1 when there is one,\n"
+    "2 for a usage error.\n";
+
+constexpr tools::OptionSpec kOptions[] = {
+    {"config-dir", true}, {"size", true}, {"quiet", false}, {"help", false}};
+
+constexpr const char* kLayoutFile = "default.ini";
+
+struct Request {
+    std::string ConfigDir;
+    std::vector<tools::ScreenSize> Sizes;
+    bool Quiet = false;
+    bool Help = false;
+};
+
+int UsageError(const std::string& message) {
+    std::fprintf(stderr, "opconsole-check: %s\n%.*s", message.c_str(),
+                 static_cast<int>(kUsage.size()), kUsage.data());
+    return 2;
+}
+
+std::optional<std::string> Read(const tools::ParsedCommandLine& line, Request& request) {
+    if (!line.Error.empty()) return line.Error;
+    for (const tools::ParsedOption& option : line.Options) {
+        if (option.Name == "config-dir") {
+            if (option.Value.empty()) return "the configuration folder must not be empty";
+            request.ConfigDir = option.Value;
+        } else if (option.Name == "size") {
+            auto size = tools::ParseSize(option.Value);
+            if (!size) return "bad size '" + option.Value + "': give WIDTHxHEIGHT, as 1920x1080";
+            if (std::ranges::find(request.Sizes, *size) == request.Sizes.end())
+                request.Sizes.push_back(*size);
+        } else if (option.Name == "quiet") {
+            request.Quiet = true;
+        } else if (option.Name == "help") {
+            request.Help = true;
+        }
+    }
+    if (request.Sizes.empty()) request.Sizes.push_back({1920, 1080});
+    return std::nullopt;
+}
+
+// Page files: every other file of the folder whose name ends in ".ini", in any case; the console
+// opens only those in small letters, and the others are told as such.
+std::vector<std::string> PageFileNames(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::string name = entry.path().filename().string();
+        bool ini = name.size() >= 4 && config::SameName(name.substr(name.size() - 4), ".ini");
+        if (ini && name != kLayoutFile) names.push_back(name);
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+Findings Check(const Request& request) {
+    config::SetConfigFolder(request.ConfigDir);
+    Folder folder;
+    // Findings name the files as the user named the folder.
+    folder.Display = request.ConfigDir.empty() ? config::ConfigFolder() : request.ConfigDir;
+    if (!folder.Display.ends_with('/')) folder.Display += '/';
+    folder.IniFileNames = PageFileNames(config::ConfigFolder());
+
+    Findings findings;
+    ConsoleReads reads = LearnConsoleReads();
+    std::string layoutPath = config::ConfigFolder() + kLayoutFile;
+    Inspected layout = Inspect(layoutPath);
+    folder.Layout = {layoutPath, folder.Display + kLayoutFile, {}};
+    folder.LayoutReadable = layout.State == FileState::Readable;
+    if (!folder.LayoutReadable) {
+        std::string message = "the console cannot read this file: " + WhyUnread(layout) +
+                              "; every bar and menu text shows its default";
+        for (const std::string& other : folder.IniFileNames)
+            if (config::SameName(other, kLayoutFile))
+                message += " (there is " + other + ", but file names are case-sensitive)";
+        findings.Add({folder.Layout.Display, 0, Severity::Error, message, {}});
+        return findings;
+    }
+    folder.Layout = Scan(layoutPath, folder.Layout.Display);
+    CheckNames(folder.Layout, reads.Layout, findings);
+    CheckBytes(folder.Layout, findings);
+    for (const std::string& name : folder.IniFileNames) {
+        std::string path = config::ConfigFolder() + name;
+        if (Inspect(path).State != FileState::Readable) continue;  // told with its menu entry
+        ScannedFile page = Scan(path, folder.Display + name);
+        CheckNames(page, reads.Page, findings);
+        CheckBytes(page, findings);
+    }
+    CheckMenu(folder, findings);
+    for (tools::ScreenSize size : request.Sizes) CheckTextWidths(folder, reads, size, findings);
+    return findings;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // The console's locale: the character set its texts are read in.
+    std::setlocale(LC_ALL, "");
+    std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    Request request;
+    if (auto error = Read(tools::ParseOptions(arguments, kOptions), request))
+        return UsageError(*error);
+    if (request.Help) {
+        std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+        std::fwrite(kHelp.data(), 1, kHelp.size(), stdout);
+        return 0;
+    }
+    try {
+        Findings findings = Check(request);
+        findings.Print(stdout, request.Quiet);
+        return findings.HasErrors() ? 1 : 0;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "opconsole-check: %s\n", failure.what());
+        return 1;
+    }
+}

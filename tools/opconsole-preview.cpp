@@ -1,0 +1,144 @@
+// opconsole-preview [--config-dir DIR] [--size WxH] [--show-frame] [--page TEXT]
+//                   [--time "YYYY-MM-DD HH:MM:SS"] -o FILE.png
+// Renders, without a display, the frame the console would show, by running the console's own
+// screens on the headless platform, and writes it as a PNG file.
+#include <clocale>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/ConfigFolder.h"
+#include "tools/CommandLine.h"
+#include "tools/HeadlessConsole.h"
+#include "tools/Png.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: opconsole-preview [--config-dir DIR] [--size WxH] [--show-frame] [--page TEXT]\n"
+    "                         [--time \"YYYY-MM-DD HH:MM:SS\"] -o FILE.png\n";
+
+constexpr std::string_view kHelp =
+    "Renders the frame the console would show to a PNG file, without a display.\n"
+    "\n"
+    "  --config-dir DIR  read the configuration from DIR (default: ini/ beside the console)\n"
+    "  --size WxH        the screen's size in pixels (default: 1920x1080)\n"
+    "  --show-frame      after a click on the picture: the bars and the menu around it\n"
+    "  --page TEXT       after a click on the menu entry TEXT: its page\n"
+    "  --time TIME       the time the clock shows, \"YYYY-MM-DD HH:MM:SS\" (default: now)\n"
+    "  -o FILE.png       where the picture goes\n"
+    "  --help            this text\n"
+    "\n"
+    "Without --show-frame or --page: the picture alone, as at start.\n"
+    "Exit status: 0 when the picture was written, 1 when it could not be, 2 for a usage error.\n";
+
+constexpr tools::OptionSpec kOptions[] = {
+    {"config-dir", true}, {"size", true}, {"show-frame", false}, {"page", true},
+    {"time", true},       {"o", true},    {"help", false},
+};
+
+struct Request {
+    std::string ConfigDir;
+    tools::ScreenSize Size;
+    bool ShowFrame = false;
+    std::optional<std::string> Page;
+    ui::LocalDateTime Time;
+    std::string Output;
+    bool Help = false;
+};
+
+int UsageError(const std::string& message) {
+    std::fprintf(stderr, "opconsole-preview: %s\n%.*s", message.c_str(),
+                 static_cast<int>(kUsage.size()), kUsage.data());
+    return 2;
+}
+
+// Fills `request` from the command line; returns the error, or nothing.
+std::optional<std::string> Read(const tools::ParsedCommandLine& line, Request& request) {
+    if (!line.Error.empty()) return line.Error;
+    std::optional<ui::LocalDateTime> time;
+    for (const tools::ParsedOption& option : line.Options) {
+        if (option.Name == "config-dir") {
+            if (option.Value.empty()) return "the configuration folder must not be empty";
+            request.ConfigDir = option.Value;
+        } else if (option.Name == "size") {
+            auto size = tools::ParseSize(option.Value);
+            if (!size) return "bad size '" + option.Value + "': give WIDTHxHEIGHT, as 1920x1080";
+            request.Size = *size;
+        } else if (option.Name == "show-frame") {
+            request.ShowFrame = true;
+        } else if (option.Name == "page") {
+            request.Page = option.Value;
+        } else if (option.Name == "time") {
+            time = tools::ParseTime(option.Value);
+            if (!time) return "bad time '" + option.Value + "': give \"YYYY-MM-DD HH:MM:SS\"";
+        } else if (option.Name == "o") {
+            if (option.Value.empty()) return "the output file must not be empty";
+            request.Output = option.Value;
+        } else if (option.Name == "help") {
+            request.Help = true;
+        }
+    }
+    if (request.Output.empty() && !request.Help) return "no output file: give -o FILE.png";
+    request.Time = time ? *time : tools::LocalTimeNow();
+    return std::nullopt;
+}
+
+std::string EntryList(const tools::HeadlessConsole& console) {
+    std::string list;
+    for (const ui::TPanel* entry : console.MenuEntries()) {
+        if (entry->Caption() == " ") continue;
+        std::string text = entry->Caption().substr(0, entry->Caption().size() - 1);
+        list += (list.empty() ? "\"" : ", \"") + text + "\"";
+    }
+    return list.empty() ? "none" : list;
+}
+
+int Render(const Request& request) {
+    config::SetConfigFolder(request.ConfigDir);
+    // The console shows its defaults without a folder; the picture says so, and so does this.
+    std::error_code error;
+    if (!request.ConfigDir.empty() && !std::filesystem::is_directory(request.ConfigDir, error))
+        std::fprintf(stderr,
+                     "opconsole-preview: warning: %s is no folder; every text is its default\n",
+                     request.ConfigDir.c_str());
+    tools::HeadlessConsole console(request.Size, request.Time);
+    if (request.ShowFrame || request.Page) console.ShowFrame();
+    if (request.Page && !console.ChooseEntry(*request.Page)) {
+        std::fprintf(stderr, "opconsole-preview: the menu has no entry \"%s\"; its entries: %s\n",
+                     request.Page->c_str(), EntryList(console).c_str());
+        return 1;
+    }
+    std::string failure = tools::WritePng(console.Frame(), request.Output);
+    if (!failure.empty()) {
+        std::fprintf(stderr, "opconsole-preview: %s: %s\n", request.Output.c_str(),
+                     failure.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    // The console's locale: the character set of the texts and the clock's formats.
+    std::setlocale(LC_ALL, "");
+    std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    Request request;
+    if (auto error = Read(tools::ParseOptions(arguments, kOptions), request))
+        return UsageError(*error);
+    if (request.Help) {
+        std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
+        std::fwrite(kHelp.data(), 1, kHelp.size(), stdout);
+        return 0;
+    }
+    try {
+        return Render(request);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "opconsole-preview: %s\n", failure.what());
+        return 1;
+    }
+}
