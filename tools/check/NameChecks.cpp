@@ -101,6 +101,10 @@ void CheckBytes(const ScannedFile& file, Findings& findings) {
             findings.Add(At(file, line, Severity::Warning,
                             "bytes that are not valid in the locale's character set (" + charset +
                                 ") show as replacement marks; is the file in another one?"));
+        else if (ui::InLocaleCharset(line.Text) != line.Text)
+            findings.Add(At(file, line, Severity::Warning,
+                            "bytes that are not valid in the locale's character set (" + charset +
+                                ") are read as Windows-1252; is the file saved in another one?"));
         if (line.What == Kind::Entry && line.Value.size() > config::kMaxValueLength)
             findings.Add(At(file, line, Severity::Warning,
                             "the value of " + line.Name + " is " +
