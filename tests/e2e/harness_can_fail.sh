@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The harness's own checks fail against a program that never draws (sleep): no window, the
 # screen not covered, a pixel that never changes, a screen that never matches, a program that
-# never ends. Each failure names what the check saw. The root colour survives clients coming
+# never ends, no first frame for the whole-process measurements. Each failure names what the
+# check saw. The root colour survives clients coming
 # and going, so an uncovered screen cannot pass for a covered one.
 # Usage: harness_can_fail.sh BUILD_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -42,6 +43,10 @@ convert -size "${WIDTH}x$HEIGHT" xc:black "$E2E_WORK/black.png"
 expect_failure "waiting for a black screen" "$((WIDTH * HEIGHT)) pixels differ" \
   e2e_wait_same "$shot" "$E2E_WORK/black.png"
 expect_failure "waiting for the end" "the program did not end" e2e_wait_end
+probe="$1/bench/process/first_frame_probe"
+[[ -x $probe ]] || e2e_fail "$probe is not built"
+expect_failure "the first-frame probe of bench/process" "no settled frame within 2000 ms" \
+  "$probe" "$E2E_ROOT_COLOUR" 2000
 
 # The same steps pass where the screen does show what they wait for.
 e2e_wait_pixel "$shot" 10 10 "$E2E_ROOT_COLOUR"
