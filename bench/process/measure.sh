@@ -50,9 +50,9 @@ median() {
 # first_frame_ms COMMAND...: starts the program and prints the milliseconds to its first frame;
 # the program stays running.
 first_frame_ms() {
-  local ready shown started
+  local shown started
   coproc PROBE { "$tools/first_frame_probe" "$E2E_ROOT_COLOUR" 20000 2>"$E2E_WORK/probe.log"; }
-  read -r ready <&"${PROBE[0]}" || e2e_fail "the probe did not start: $(<"$E2E_WORK/probe.log")"
+  read -r _ <&"${PROBE[0]}" || e2e_fail "the probe did not start: $(<"$E2E_WORK/probe.log")"
   started=${EPOCHREALTIME/./}
   e2e_start_program "$@"
   read -r shown <&"${PROBE[0]}" ||

@@ -14,10 +14,8 @@ readonly WIDTH=320 HEIGHT=240
 expect_failure() {
   local what=$1 expected=$2 status=0 message
   shift 2
-  (
-    E2E_WAIT_SECONDS=2
-    "$@"
-  ) >/dev/null 2>"$E2E_WORK/failure" || status=$?
+  # A subshell, since a failing step ends the shell it runs in.
+  (E2E_WAIT_SECONDS=2 "$@") >/dev/null 2>"$E2E_WORK/failure" || status=$?
   message=$(<"$E2E_WORK/failure")
   ((status != 0)) || e2e_fail "$what passed for a program that never draws"
   [[ $message == *"$expected"* ]] || e2e_fail "$what: expected a message with '$expected', got '$message'"
