@@ -2,8 +2,9 @@
 # Whole-process figures of the built console on a 1920 x 1080 virtual screen, each beside an
 # anchor measured in the same run, since the machine may be shared and busy:
 # - the first frame: from starting the program to the moment its pixels are on the screen
-#   (first_frame_probe), beside a minimal SDL2 program that presents one frame in a window of
-#   the same size; the median of several starts of each, taken in turn;
+#   (first_frame_probe), and the processor time the program took until its frame had settled,
+#   beside a minimal SDL2 program that presents one frame in a window of the same size; the
+#   median of several starts of each, taken in turn;
 # - resident memory after the first frame, and with the bars and a page shown, beside the
 #   minimal SDL2 program's;
 # - processor time over a minute with the bars and a page shown, the clock redrawn every second,
@@ -23,7 +24,7 @@ for executable in "$program" "$tools/first_frame_probe" "$tools/minimal_sdl_wind
 done
 
 readonly WIDTH=1920 HEIGHT=1080
-readonly STARTS=5
+readonly STARTS=9
 readonly IDLE_SECONDS=60
 readonly BUDGET_FIRST_FRAME_MS=300
 readonly BUDGET_RESIDENT_MB=40
@@ -90,13 +91,18 @@ e2e_start_xvfb "${WIDTH}x$HEIGHT"
 for ((start = 1; start <= STARTS; start++)); do
   first_frame_ms "$tools/minimal_sdl_window" "$WIDTH" "$HEIGHT" >>"$E2E_WORK/anchor.ms"
   anchor_mb=$(resident_mb "$PROGRAM_PID")
+  cpu_ns "$PROGRAM_PID" >>"$E2E_WORK/anchor.ns"
   stop_program "the minimal SDL2 program"
   first_frame_ms "$program" >>"$E2E_WORK/console.ms"
   start_mb=$(resident_mb "$PROGRAM_PID")
+  cpu_ns "$PROGRAM_PID" >>"$E2E_WORK/console.ns"
   stop_program "the console"
 done
 console_ms=$(median <"$E2E_WORK/console.ms")
 anchor_ms=$(median <"$E2E_WORK/anchor.ms")
+# Processor time is what a busy machine stretches the least.
+console_start_ms=$(median <"$E2E_WORK/console.ns" | awk '{ printf "%.0f\n", $1 / 1e6 }')
+anchor_start_ms=$(median <"$E2E_WORK/anchor.ns" | awk '{ printf "%.0f\n", $1 / 1e6 }')
 console_range="$(sort -n "$E2E_WORK/console.ms" | sed -n '1p;$p' | paste -sd-)"
 anchor_range="$(sort -n "$E2E_WORK/anchor.ms" | sed -n '1p;$p' | paste -sd-)"
 
@@ -129,6 +135,7 @@ console_percent=$(percent_of_core "$console_ns")
 xvfb_percent=$(percent_of_core "$xvfb_ns")
 rows=(
   "first frame after the start, median of $STARTS|$console_ms ms ($console_range)|$anchor_ms ms ($anchor_range), minimal SDL2 window|$BUDGET_FIRST_FRAME_MS ms|$(verdict "$console_ms" "$BUDGET_FIRST_FRAME_MS")"
+  "processor time to the settled first frame|$console_start_ms ms|$anchor_start_ms ms, minimal SDL2 window|-|"
   "resident memory after the first frame|$start_mb MB|$anchor_mb MB, minimal SDL2 window|$BUDGET_RESIDENT_MB MB|$(verdict "$start_mb" "$BUDGET_RESIDENT_MB")"
   "resident memory, bars and a page shown|$page_mb MB|$anchor_mb MB, minimal SDL2 window|$BUDGET_RESIDENT_MB MB|$(verdict "$page_mb" "$BUDGET_RESIDENT_MB")"
   "processor, idle $IDLE_SECONDS s, the console|$console_percent % of a core|$(as_frame_copies "$console_ns") frame copies ($copy_us µs each)|$BUDGET_IDLE_CPU_PERCENT %|$(verdict "$console_percent" "$BUDGET_IDLE_CPU_PERCENT")"
@@ -142,5 +149,8 @@ for row in "${rows[@]}"; do
   # shellcheck disable=SC2059
   printf "$format" "$figure" "$measured" "$anchor" "$budget" "$result"
 done
+
+# How busy the machine was, for reading the spread of the figures.
+echo "load average (1, 5, 15 minutes): $(cut -d' ' -f1-3 /proc/loadavg)"
 
 [[ ${rows[*]} != *OVER* ]]
