@@ -5,12 +5,25 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <fstream>
 #include <functional>
 #include <vector>
 
 #include "Steps.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define UNDER_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef UNDER_ADDRESS_SANITIZER
+// From the sanitizer's interface; GCC does not install its header.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace scenario {
 namespace {
@@ -22,12 +35,24 @@ struct MemoryUse {
     long long Resident;  // bytes of the process held in memory
 };
 
-MemoryUse MeasureMemory() {
+// Under AddressSanitizer its own allocator serves every block and keeps freed ones in a
+// quarantine that the resident size counts: there the heap is the sanitizer's count of live
+// bytes, and the resident size tells nothing about leaks.
+#ifdef UNDER_ADDRESS_SANITIZER
+constexpr bool kResidentShowsLeaks = false;
+long long HeapInUse() { return static_cast<long long>(__sanitizer_get_current_allocated_bytes()); }
+#else
+constexpr bool kResidentShowsLeaks = true;
+long long HeapInUse() {
     const struct mallinfo2 heap = mallinfo2();
+    return static_cast<long long>(heap.uordblks + heap.hblkhd);
+}
+#endif
+
+MemoryUse MeasureMemory() {
     long long pages = 0, residentPages = 0;
     std::ifstream("/proc/self/statm") >> pages >> residentPages;
-    return {static_cast<long long>(heap.uordblks + heap.hblkhd),
-            residentPages * sysconf(_SC_PAGESIZE)};
+    return {HeapInUse(), residentPages * sysconf(_SC_PAGESIZE)};
 }
 
 using Step = std::function<void(Console&)>;
@@ -82,7 +107,9 @@ TEST_F(Month, MemoryStaysFlatOverThirtyDays) {
     EXPECT_EQ(screens::FormTop->PanelTimeDate->Caption(), "9:41:07 am 4/6/25");
     // A leak of one byte a tick would add 2.5 MB.
     EXPECT_LE(end.Heap - warm.Heap, 256 * 1024);
-    EXPECT_LE(end.Resident - warm.Resident, 1024 * 1024);
+    if (kResidentShowsLeaks) {
+        EXPECT_LE(end.Resident - warm.Resident, 1024 * 1024);
+    }
 }
 
 }  // namespace
