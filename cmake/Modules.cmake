@@ -1,9 +1,10 @@
-# One test executable per folder under tests/: every *.cpp in the calling folder, linked with the given libraries.
+# One test executable per folder under tests/: every *.cpp in the calling folder, linked with the
+# given libraries; PROPERTIES (for example LABELS long) are set on each of its tests.
 include(GoogleTest)
 find_package(GTest REQUIRED)
 
 function(opconsole_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;PROPERTIES" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(test_${name} ${sources})
   set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
@@ -11,7 +12,10 @@ function(opconsole_test name)
   target_compile_definitions(test_${name} PRIVATE
     OPCONSOLE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" OPCONSOLE_BUILD_DIR="${CMAKE_BINARY_DIR}"
     OPCONSOLE_TEST_DIR="${CMAKE_CURRENT_BINARY_DIR}")
-  gtest_discover_tests(test_${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60)
+  if(ARG_PROPERTIES)
+    set(properties PROPERTIES ${ARG_PROPERTIES})
+  endif()
+  gtest_discover_tests(test_${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 ${properties})
 endfunction()
 
 # Every folder below the calling one that has a CMakeLists.txt.

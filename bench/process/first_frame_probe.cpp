@@ -1,23 +1,75 @@
-// Waits until something covers the screen of $DISPLAY from corner to corner and prints when, in
-// microseconds since the epoch, so that a script can tell how long a program took to its first
-// full-screen frame. Usage: first_frame_probe ROOT_COLOUR(RRGGBB) TIMEOUT_MS
-// Two one-pixel reads a millisecond cost the X server next to nothing, so the probe hardly slows
-// the program it watches.
+// Watches the screen of $DISPLAY for a program's first frame and prints when it came, in
+// microseconds since the epoch. Usage: first_frame_probe ROOT_COLOUR(RRGGBB) TIMEOUT_MS
+//
+// Once the screen shows only the root colour, the probe says "ready" on stdout, and the caller
+// then starts the program. The probe reads the screen's middle row and
+// middle column every millisecond and keeps each change with its time. Once no pixel of the root
+// colour is left and the screen has not changed for a second, the program has settled; its first
+// frame is the first moment the screen looked as it does now. A window mapped before the program
+// has drawn into it (black, say) is not a first frame, and a program that never draws gets none:
+// exit code 1, with what the screen showed. Two small reads a millisecond cost the X server next
+// to nothing, so the probe hardly slows the program it watches.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 namespace {
 
-unsigned long PixelAt(Display* display, Window root, int x, int y) {
-    XImage* image = XGetImage(display, root, x, y, 1, 1, AllPlanes, ZPixmap);
-    const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
-    XDestroyImage(image);
-    return pixel;
+using Clock = std::chrono::steady_clock;
+using Pixels = std::vector<unsigned long>;
+
+constexpr auto kSettled = std::chrono::seconds(1);
+constexpr auto kPollInterval = std::chrono::milliseconds(1);
+
+class ScreenStrips {
+public:
+    explicit ScreenStrips(Display* display)
+        : display_(display),
+          root_(DefaultRootWindow(display)),
+          width_(DisplayWidth(display, DefaultScreen(display))),
+          height_(DisplayHeight(display, DefaultScreen(display))) {}
+
+    // The middle row, then the middle column.
+    Pixels Read() const {
+        Pixels pixels;
+        pixels.reserve(width_ + height_);
+        Append(pixels, 0, height_ / 2, width_, 1);
+        Append(pixels, width_ / 2, 0, 1, height_);
+        return pixels;
+    }
+
+private:
+    void Append(Pixels& pixels, int x, int y, int width, int height) const {
+        XImage* image = XGetImage(display_, root_, x, y, width, height, AllPlanes, ZPixmap);
+        for (int row = 0; row < height; ++row)
+            for (int column = 0; column < width; ++column)
+                pixels.push_back(XGetPixel(image, column, row) & 0xFFFFFF);
+        XDestroyImage(image);
+    }
+
+    Display* display_;
+    Window root_;
+    int width_;
+    int height_;
+};
+
+struct Change {
+    std::chrono::system_clock::time_point At;
+    Pixels Shown;
+};
+
+long long RootPixels(const Pixels& pixels, unsigned long rootColour) {
+    return std::count(pixels.begin(), pixels.end(), rootColour);
+}
+
+long long Microseconds(std::chrono::system_clock::time_point at) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(at.time_since_epoch()).count();
 }
 
 }  // namespace
@@ -34,20 +86,46 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "first_frame_probe: cannot open the display\n");
         return 2;
     }
-    const int screen = DefaultScreen(display);
-    const Window root = RootWindow(display, screen);
-    const int right = DisplayWidth(display, screen) - 1;
-    const int bottom = DisplayHeight(display, screen) - 1;
-
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (PixelAt(display, root, 0, 0) == rootColour ||
-           PixelAt(display, root, right, bottom) == rootColour) {
-        if (std::chrono::steady_clock::now() > deadline) return 1;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const ScreenStrips strips(display);
+    // A program that has just ended may still show until the server has heard of it.
+    const auto deadline = Clock::now() + timeout;
+    Pixels shown = strips.Read();
+    const auto sampled = static_cast<long long>(shown.size());
+    while (RootPixels(shown, rootColour) != sampled) {
+        if (Clock::now() > deadline) {
+            std::fprintf(stderr, "first_frame_probe: the screen shows more than the root colour\n");
+            return 2;
+        }
+        std::this_thread::sleep_for(kPollInterval);
+        shown = strips.Read();
     }
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::printf("%lld\n", static_cast<long long>(
-                              std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+    std::vector<Change> changes{{std::chrono::system_clock::now(), std::move(shown)}};
+    std::printf("ready\n");
+    std::fflush(stdout);
+
+    auto lastChange = Clock::now();
+    for (;;) {
+        std::this_thread::sleep_for(kPollInterval);
+        shown = strips.Read();
+        if (shown != changes.back().Shown) {
+            changes.push_back({std::chrono::system_clock::now(), std::move(shown)});
+            lastChange = Clock::now();
+        } else if (RootPixels(shown, rootColour) == 0 && Clock::now() - lastChange >= kSettled) {
+            break;
+        }
+        if (Clock::now() > deadline) {
+            std::fprintf(stderr,
+                         "first_frame_probe: no settled frame within %d ms: %lld of %lld sampled "
+                         "pixels show the root colour, %zu changes seen\n",
+                         std::atoi(argv[2]), RootPixels(changes.back().Shown, rootColour), sampled,
+                         changes.size() - 1);
+            return 1;
+        }
+    }
+    const Change& first = *std::find_if(changes.begin(), changes.end(), [&](const Change& c) {
+        return c.Shown == changes.back().Shown;
+    });
+    std::printf("%lld\n", Microseconds(first.At));
     XCloseDisplay(display);
     return 0;
 }

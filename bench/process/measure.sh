@@ -1,33 +1,80 @@
 #!/usr/bin/env bash
-# Whole-process figures of the built executable on a 1920x1080 virtual screen: the time from
-# starting it to its first full-screen frame, its resident memory, and the processor time it takes
-# while it sits idle (its clock still ticking). Prints a table and exits non-zero when a figure is
-# over its budget.
+# Whole-process figures of the built console on a 1920 x 1080 virtual screen, each beside an
+# anchor measured in the same run, since the machine may be shared and busy:
+# - the first frame: from starting the program to the moment its pixels are on the screen
+#   (first_frame_probe), and the processor time the program took until its frame had settled,
+#   beside a minimal SDL2 program that presents one frame in a window of the same size; the
+#   median of several starts of each, taken in turn;
+# - resident memory after the first frame, and with the bars and a page shown, beside the
+#   minimal SDL2 program's;
+# - processor time over a minute with the bars and a page shown, the clock redrawn every second,
+#   from the kernel's nanosecond counters, the console's and the X server's, beside a memcpy of
+#   one frame.
+# Prints a table and exits non-zero when a figure is over its budget.
 # Usage: bench/process/measure.sh [BUILD_DIR]   (default: build)
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$root/tests/e2e/lib.sh"
 
 build=$(cd "${1:-$root/build}" && pwd)
 program="$build/opconsole"
-probe="$build/bench/process/first_frame_probe"
-[[ -x $program ]] || e2e_fail "$program is not built"
-[[ -x $probe ]] || e2e_fail "$probe is not built"
+tools="$build/bench/process"
+for executable in "$program" "$tools/first_frame_probe" "$tools/minimal_sdl_window" \
+  "$tools/frame_copy"; do
+  [[ -x $executable ]] || e2e_fail "$executable is not built"
+done
 
+readonly WIDTH=1920 HEIGHT=1080
+readonly STARTS=9
+readonly IDLE_SECONDS=60
 readonly BUDGET_FIRST_FRAME_MS=300
 readonly BUDGET_RESIDENT_MB=40
 readonly BUDGET_IDLE_CPU_PERCENT=0.5
-readonly IDLE_SECONDS=10
+# The sample configuration's colours where the menu and the first page field lie (left of the
+# picture, the overlays are drawn over black).
+readonly ORANGE_OVER_BLACK=C87A00
+readonly MAUVE_OVER_BLACK=A078A0
+readonly SKY_BLUE_OVER_BLACK=78A0C8
 
-# Processor time of a process so far, in clock ticks (user plus system).
-cpu_ticks() {
-  local stat fields
-  stat=$(<"/proc/$1/stat")
-  read -ra fields <<<"${stat##*) }"
-  echo $((fields[11] + fields[12]))
+# Nanoseconds that all threads of a process have run so far.
+cpu_ns() {
+  cat /proc/"$1"/task/*/schedstat | awk '{ sum += $1 } END { printf "%d\n", sum }'
 }
 
-resident_kb() {
-  awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"
+resident_mb() {
+  awk '/^VmRSS:/ { printf "%.1f\n", $2 / 1024 }' "/proc/$1/status"
+}
+
+median() {
+  sort -n | awk '{ values[NR] = $1 } END { print values[int((NR + 1) / 2)] }'
+}
+
+# first_frame_ms COMMAND...: starts the program and prints the milliseconds to its first frame;
+# the program stays running.
+first_frame_ms() {
+  local shown started
+  coproc PROBE { "$tools/first_frame_probe" "$E2E_ROOT_COLOUR" 20000 2>"$E2E_WORK/probe.log"; }
+  read -r _ <&"${PROBE[0]}" || e2e_fail "the probe did not start: $(<"$E2E_WORK/probe.log")"
+  started=${EPOCHREALTIME/./}
+  e2e_start_program "$@"
+  read -r shown <&"${PROBE[0]}" ||
+    e2e_fail "$1 showed no frame: $(<"$E2E_WORK/probe.log"); stderr: $(e2e_stderr)"
+  wait "$PROBE_PID" || true
+  awk -v us=$((shown - started)) 'BEGIN { printf "%.0f\n", us / 1000 }'
+}
+
+stop_program() {
+  e2e_stop_program TERM
+  [[ $PROGRAM_STATUS == 0 ]] || e2e_fail "$1 ended with exit code $PROGRAM_STATUS"
+}
+
+# percent_of_core NANOSECONDS
+percent_of_core() {
+  awk -v ns="$1" -v s="$IDLE_SECONDS" 'BEGIN { printf "%.3f\n", 100 * ns / (s * 1e9) }'
+}
+
+# as_frame_copies NANOSECONDS: how many memcpys of a frame take as long.
+as_frame_copies() {
+  awk -v ns="$1" -v us="$copy_us" 'BEGIN { printf "%.0f\n", ns / 1000 / us }'
 }
 
 # verdict VALUE BUDGET: "ok" or "OVER".
@@ -35,35 +82,75 @@ verdict() {
   awk -v value="$1" -v budget="$2" 'BEGIN { print (value <= budget ? "ok" : "OVER") }'
 }
 
-e2e_start_xvfb 1920x1080
+copy_us=$("$tools/frame_copy" "$WIDTH" "$HEIGHT")
+e2e_start_xvfb "${WIDTH}x$HEIGHT"
 
-started=${EPOCHREALTIME/./}
-e2e_start_program "$program"
-shown=$("$probe" "$E2E_ROOT_COLOUR" 10000) ||
-  e2e_fail "no full-screen frame within 10 s; stderr: $(e2e_stderr)"
-first_frame_ms=$(((shown - started) / 1000))
-
-# The work that follows the first frame (the window system's greetings) is not idling yet.
-sleep 1
-ticks_before=$(cpu_ticks "$PROGRAM_PID")
-sleep "$IDLE_SECONDS"
-ticks_after=$(cpu_ticks "$PROGRAM_PID")
-resident_mb=$(awk -v kb="$(resident_kb "$PROGRAM_PID")" 'BEGIN { printf "%.1f", kb / 1024 }')
-idle_cpu_percent=$(awk -v ticks=$((ticks_after - ticks_before)) -v hz="$(getconf CLK_TCK)" \
-  -v seconds="$IDLE_SECONDS" 'BEGIN { printf "%.2f", 100 * ticks / hz / seconds }')
-
-e2e_stop_program TERM
-[[ $PROGRAM_STATUS == 0 ]] || e2e_fail "the program ended with exit code $PROGRAM_STATUS"
-
-rows=(
-  "first full-screen frame|$first_frame_ms ms|$BUDGET_FIRST_FRAME_MS ms|$(verdict "$first_frame_ms" "$BUDGET_FIRST_FRAME_MS")"
-  "resident memory|$resident_mb MB|$BUDGET_RESIDENT_MB MB|$(verdict "$resident_mb" "$BUDGET_RESIDENT_MB")"
-  "processor while idle ($IDLE_SECONDS s)|$idle_cpu_percent % of a core|$BUDGET_IDLE_CPU_PERCENT %|$(verdict "$idle_cpu_percent" "$BUDGET_IDLE_CPU_PERCENT")"
-)
-printf '%-28s %-18s %-10s %s\n' figure measured budget verdict
-for row in "${rows[@]}"; do
-  IFS='|' read -r figure measured budget result <<<"$row"
-  printf '%-28s %-18s %-10s %s\n' "$figure" "$measured" "$budget" "$result"
+# The first frame, the console's and the anchor's in turn.
+: >"$E2E_WORK/console.ms"
+: >"$E2E_WORK/anchor.ms"
+for ((start = 1; start <= STARTS; start++)); do
+  first_frame_ms "$tools/minimal_sdl_window" "$WIDTH" "$HEIGHT" >>"$E2E_WORK/anchor.ms"
+  anchor_mb=$(resident_mb "$PROGRAM_PID")
+  cpu_ns "$PROGRAM_PID" >>"$E2E_WORK/anchor.ns"
+  stop_program "the minimal SDL2 program"
+  first_frame_ms "$program" >>"$E2E_WORK/console.ms"
+  start_mb=$(resident_mb "$PROGRAM_PID")
+  cpu_ns "$PROGRAM_PID" >>"$E2E_WORK/console.ns"
+  stop_program "the console"
 done
+console_ms=$(median <"$E2E_WORK/console.ms")
+anchor_ms=$(median <"$E2E_WORK/anchor.ms")
+# Processor time is what a busy machine stretches the least.
+console_start_ms=$(median <"$E2E_WORK/console.ns" | awk '{ printf "%.0f\n", $1 / 1e6 }')
+anchor_start_ms=$(median <"$E2E_WORK/anchor.ns" | awk '{ printf "%.0f\n", $1 / 1e6 }')
+console_range="$(sort -n "$E2E_WORK/console.ms" | sed -n '1p;$p' | paste -sd-)"
+anchor_range="$(sort -n "$E2E_WORK/anchor.ms" | sed -n '1p;$p' | paste -sd-)"
+
+# Idle with the bars and the Power Grid page shown.
+e2e_start_program "$program"
+e2e_wait_window
+e2e_wait_covered "$E2E_WORK/screen.png"
+e2e_click 960 540
+e2e_wait_pixel "$E2E_WORK/screen.png" 20 135 "$ORANGE_OVER_BLACK" >/dev/null
+e2e_click 40 135
+e2e_wait_pixel "$E2E_WORK/screen.png" 20 135 "$MAUVE_OVER_BLACK" >/dev/null
+e2e_wait_pixel "$E2E_WORK/screen.png" 220 810 "$SKY_BLUE_OVER_BLACK" >/dev/null
+# What the clicks set off (page reading, the window system's replies) is over within a second.
+sleep 1
+e2e_screenshot "$E2E_WORK/before.png"
+console_before=$(cpu_ns "$PROGRAM_PID")
+xvfb_before=$(cpu_ns "$XVFB_PID")
+sleep "$IDLE_SECONDS"
+console_ns=$(($(cpu_ns "$PROGRAM_PID") - console_before))
+xvfb_ns=$(($(cpu_ns "$XVFB_PID") - xvfb_before))
+page_mb=$(resident_mb "$PROGRAM_PID")
+e2e_screenshot "$E2E_WORK/after.png"
+# The clock must have been redrawn while the processor time was counted.
+clock_changes=$(compare -metric AE -extract "${WIDTH}x75+0+0" "$E2E_WORK/before.png" \
+  "$E2E_WORK/after.png" null: 2>&1 || true)
+((clock_changes > 0)) || e2e_fail "the top bar did not change in $IDLE_SECONDS s: no clock ticked"
+stop_program "the console"
+
+console_percent=$(percent_of_core "$console_ns")
+xvfb_percent=$(percent_of_core "$xvfb_ns")
+rows=(
+  "first frame after the start, median of $STARTS|$console_ms ms ($console_range)|$anchor_ms ms ($anchor_range), minimal SDL2 window|$BUDGET_FIRST_FRAME_MS ms|$(verdict "$console_ms" "$BUDGET_FIRST_FRAME_MS")"
+  "processor time to the settled first frame|$console_start_ms ms|$anchor_start_ms ms, minimal SDL2 window|-|"
+  "resident memory after the first frame|$start_mb MB|$anchor_mb MB, minimal SDL2 window|$BUDGET_RESIDENT_MB MB|$(verdict "$start_mb" "$BUDGET_RESIDENT_MB")"
+  "resident memory, bars and a page shown|$page_mb MB|$anchor_mb MB, minimal SDL2 window|$BUDGET_RESIDENT_MB MB|$(verdict "$page_mb" "$BUDGET_RESIDENT_MB")"
+  "processor, idle $IDLE_SECONDS s, the console|$console_percent % of a core|$(as_frame_copies "$console_ns") frame copies ($copy_us µs each)|$BUDGET_IDLE_CPU_PERCENT %|$(verdict "$console_percent" "$BUDGET_IDLE_CPU_PERCENT")"
+  "processor, idle $IDLE_SECONDS s, Xvfb|$xvfb_percent % of a core|$(as_frame_copies "$xvfb_ns") frame copies|-|"
+)
+format='%-42s %-24s %-44s %-8s %s\n'
+# shellcheck disable=SC2059
+printf "$format" figure console anchor budget verdict
+for row in "${rows[@]}"; do
+  IFS='|' read -r figure measured anchor budget result <<<"$row"
+  # shellcheck disable=SC2059
+  printf "$format" "$figure" "$measured" "$anchor" "$budget" "$result"
+done
+
+# How busy the machine was, for reading the spread of the figures.
+echo "load average (1, 5, 15 minutes): $(cut -d' ' -f1-3 /proc/loadavg)"
 
 [[ ${rows[*]} != *OVER* ]]

@@ -1,7 +1,9 @@
 # Shared steps of the end-to-end tests, to be sourced: a virtual X server of a chosen size, the
 # program under test in the background, screenshots, pixels, clicks and signals. Every step
-# waits for a condition with a time limit, never for a fixed time. Xvfb and the program are
-# ended when the test script exits, however it exits.
+# waits for a condition with a time limit, never for a fixed time, and says what it saw when the
+# limit passes. Xvfb and the program are ended when the test script exits, however it exits.
+#
+# E2E_WAIT_SECONDS: how long a step waits for the screen or the program (default 20).
 
 set -euo pipefail
 
@@ -65,8 +67,11 @@ e2e_stderr() { cat "$E2E_WORK/stderr"; }
 
 # Waits until the program has mapped a window and keeps its id in PROGRAM_WINDOW.
 e2e_wait_window() {
-  PROGRAM_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --pid "$PROGRAM_PID" |
-    head -n 1) || e2e_fail "no window of the program appeared; stderr: $(e2e_stderr)"
+  local limit=${E2E_WAIT_SECONDS:-20} state="is still running"
+  PROGRAM_WINDOW=$(timeout "$limit" xdotool search --sync --onlyvisible --pid "$PROGRAM_PID" |
+    head -n 1) && return
+  e2e_running "$PROGRAM_PID" || state="has ended"
+  e2e_fail "no window of the program appeared within $limit s (the program $state); stderr: $(e2e_stderr)"
 }
 
 e2e_visible_window_count() {
@@ -97,9 +102,9 @@ e2e_uncovered_pixels() {
 }
 
 # e2e_wait_until COMMAND...: runs the command every 50 ms until it succeeds; fails (returns 1)
-# when it has not after 20 seconds.
+# when it has not within E2E_WAIT_SECONDS.
 e2e_wait_until() {
-  local deadline=$((SECONDS + 20))
+  local deadline=$((SECONDS + ${E2E_WAIT_SECONDS:-20}))
   until "$@"; do
     ((SECONDS < deadline)) || return 1
     sleep 0.05
@@ -111,7 +116,7 @@ e2e_wait_until() {
 e2e_screen_covered() { e2e_screenshot "$1" && [[ $(e2e_uncovered_pixels "$1") == 0 ]]; }
 e2e_wait_covered() {
   e2e_wait_until e2e_screen_covered "$1" ||
-    e2e_fail "the screen was not covered; stderr: $(e2e_stderr)"
+    e2e_fail "the screen was not covered: $(e2e_uncovered_pixels "$1") pixels show the root; stderr: $(e2e_stderr)"
 }
 
 # e2e_click X Y: a left click at desktop coordinates.
@@ -131,10 +136,14 @@ e2e_ended() { ! e2e_running "$PROGRAM_PID"; }
 
 # e2e_wait_end: waits until the program has ended and sets PROGRAM_STATUS to its exit code.
 e2e_wait_end() {
-  e2e_wait_until e2e_ended || e2e_fail "the program did not end"
+  e2e_wait_until e2e_ended ||
+    e2e_fail "the program did not end: $(e2e_visible_window_count) windows still shown"
   PROGRAM_STATUS=0
   wait "$PROGRAM_PID" || PROGRAM_STATUS=$?
   PROGRAM_PID=""
+  if ((PROGRAM_STATUS != 0)); then
+    echo "the program ended with exit code $PROGRAM_STATUS; stderr: $(e2e_stderr)" >&2
+  fi
 }
 
 # e2e_stop_program SIGNAL: sends it and, once the program has ended, sets PROGRAM_STATUS.

@@ -4,7 +4,7 @@
 #include <X11/Xutil.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,8 +13,6 @@
 #include <stdexcept>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -26,9 +24,9 @@ std::string TitleOf(Display* connection, Window window) {
     int format;
     unsigned long length, left;
     unsigned char* data = nullptr;
-    XGetWindowProperty(connection, window, XInternAtom(connection, "_NET_WM_NAME", False), 0,
-                       1024, False, XInternAtom(connection, "UTF8_STRING", False), &type,
-                       &format, &length, &left, &data);
+    XGetWindowProperty(connection, window, XInternAtom(connection, "_NET_WM_NAME", False), 0, 1024,
+                       False, XInternAtom(connection, "UTF8_STRING", False), &type, &format,
+                       &length, &left, &data);
     std::string title = data ? std::string(reinterpret_cast<char*>(data), length) : "";
     if (data) XFree(data);
     return title;
@@ -53,27 +51,39 @@ std::string ReadLine(int fd) {
     return line;
 }
 
+// In the forked child: Xvfb with its display number written to `numberFd`, its output dropped,
+// and ended by the kernel when the test process dies, so that a crashed test leaves no server.
+[[noreturn]] void StartServer(const char* const* argv, int numberFd, pid_t parent) {
+    if (numberFd == kDisplayNumberFd)
+        fcntl(numberFd, F_SETFD, 0);
+    else
+        dup2(numberFd, kDisplayNumberFd);
+    const int devNull = open("/dev/null", O_WRONLY);
+    dup2(devNull, STDOUT_FILENO);
+    dup2(devNull, STDERR_FILENO);
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() == parent) execvp(argv[0], const_cast<char* const*>(argv));
+    _exit(127);
+}
+
 }  // namespace
 
 VirtualDisplay::VirtualDisplay(int width, int height) {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], kDisplayNumberFd);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     const std::string fd = std::to_string(kDisplayNumberFd);
-    // -terminate: the server ends with its last client, so a test that dies leaves none behind.
-    std::vector<const char*> argv{"Xvfb", "-displayfd", fd.c_str(), "-screen", "0",
-                                  screen.c_str(), "-nolisten", "tcp", "-terminate", nullptr};
-    const int spawned = posix_spawnp(&server_, "Xvfb", &actions, nullptr,
-                                     const_cast<char* const*>(argv.data()), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    // -noreset: the server keeps the screen as it is when clients come and go (xdotool, the
+    // platform under test); without it the last client to leave resets it.
+    std::vector<const char*> argv{"Xvfb",         "-displayfd", fd.c_str(), "-screen",  "0",
+                                  screen.c_str(), "-nolisten",  "tcp",      "-noreset", nullptr};
+    const pid_t parent = getpid();
+    server_ = fork();
+    if (server_ == 0) StartServer(argv.data(), pipeFds[1], parent);
     close(pipeFds[1]);
-    const std::string number = spawned == 0 ? ReadLine(pipeFds[0]) : "";
+    const bool spawned = server_ > 0;
+    const std::string number = spawned ? ReadLine(pipeFds[0]) : "";
     close(pipeFds[0]);
     if (number.empty()) throw std::runtime_error("Xvfb did not start");
 
@@ -110,10 +120,10 @@ void VirtualDisplay::CoverAndUncover(const ui::Rect& area) const {
     XSetWindowAttributes attributes{};
     attributes.background_pixel = WhitePixel(connection_, screen);
     attributes.override_redirect = True;
-    const Window cover = XCreateWindow(
-        connection_, RootWindow(connection_, screen), area.Left, area.Top, area.Width,
-        area.Height, 0, CopyFromParent, InputOutput, CopyFromParent,
-        CWBackPixel | CWOverrideRedirect, &attributes);
+    const Window cover =
+        XCreateWindow(connection_, RootWindow(connection_, screen), area.Left, area.Top, area.Width,
+                      area.Height, 0, CopyFromParent, InputOutput, CopyFromParent,
+                      CWBackPixel | CWOverrideRedirect, &attributes);
     XMapRaised(connection_, cover);
     XSync(connection_, False);
     XDestroyWindow(connection_, cover);
@@ -139,7 +149,8 @@ VirtualDisplay::ClosedWindow VirtualDisplay::CloseWindowTitled(const std::string
         close.xclient.window = dialog;
         close.xclient.message_type = XInternAtom(connection, "WM_PROTOCOLS", False);
         close.xclient.format = 32;
-        close.xclient.data.l[0] = static_cast<long>(XInternAtom(connection, "WM_DELETE_WINDOW", False));
+        close.xclient.data.l[0] =
+            static_cast<long>(XInternAtom(connection, "WM_DELETE_WINDOW", False));
         close.xclient.data.l[1] = CurrentTime;
         XSendEvent(connection, dialog, False, NoEventMask, &close);
     }

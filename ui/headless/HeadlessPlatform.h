@@ -41,8 +41,11 @@ public:
     const Bitmap& Presented() const { return presented_; }
     const Rect& WindowArea() const { return windowArea_; }
     const std::vector<ShownError>& Errors() const { return errors_; }
-    // Every call of Present, with the rectangles it presented.
+    // Every call of Present since the start or the last ForgetPresentations, with the
+    // rectangles it presented.
     const std::vector<std::vector<Rect>>& Presentations() const { return presentations_; }
+    // Lets a long run keep its memory flat: the record grows by one entry a frame.
+    void ForgetPresentations() { presentations_ = {}; }
 
     static constexpr Duration kDoubleClickTime{500};
     static constexpr int kDoubleClickDistance = 4;

@@ -1,0 +1,37 @@
+// The least an SDL2 program does to put one frame on the screen, as the anchor beside the
+// console's whole-process figures: a borderless window of the given size at the top-left corner,
+// filled with one colour and presented once. It then waits until it is told to quit (SIGTERM).
+// Usage: minimal_sdl_window WIDTH HEIGHT
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: minimal_sdl_window WIDTH HEIGHT\n");
+        return 2;
+    }
+    // The plain window surface, as the console uses: left to itself SDL may load the GL stack
+    // to accelerate it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "minimal_sdl_window: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_Window* window = SDL_CreateWindow("minimal", 0, 0, std::atoi(argv[1]), std::atoi(argv[2]),
+                                          SDL_WINDOW_BORDERLESS);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!surface) {
+        std::fprintf(stderr, "minimal_sdl_window: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0x20, 0x40, 0x60));
+    SDL_UpdateWindowSurface(window);
+    SDL_Event event;
+    while (SDL_WaitEvent(&event) && event.type != SDL_QUIT) {
+    }
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
