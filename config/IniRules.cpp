@@ -40,10 +40,17 @@ std::string_view Unquoted(std::string_view value) {
     return value;
 }
 
+// The section asked for loses its spaces at both ends, as Windows does it; its tabs stay, and the
+// key asked for is taken as it is.
+std::string_view WithoutOuterSpaces(std::string_view name) {
+    name.remove_prefix(std::min(name.find_first_not_of(' '), name.size()));
+    return name.substr(0, name.find_last_not_of(' ') + 1);
+}
+
 }  // namespace
 
 KeyFinder::KeyFinder(std::string_view section, std::string_view key)
-    : section_(section), key_(key) {}
+    : section_(WithoutOuterSpaces(section)), key_(key) {}
 
 bool KeyFinder::Feed(std::string_view line) {
     if (settled_) return false;
