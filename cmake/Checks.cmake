@@ -1,5 +1,5 @@
-# Build options that make faults visible: warnings as errors, and the address and undefined
-# behaviour sanitizers (see tests/sanitizers/ for the settings the sanitized tests run with).
+# Checks that keep the code sound: warnings as errors, the address and undefined behaviour
+# sanitizers, the format test, and the compilation database that scripts/tidy reads.
 option(OPCONSOLE_WERROR "Treat compiler warnings as errors" OFF)
 if(OPCONSOLE_WERROR)
   add_compile_options(-Werror)
@@ -13,3 +13,8 @@ if(OPCONSOLE_SANITIZE)
   add_compile_options(${sanitizer_flags} -fno-omit-frame-pointer)
   add_link_options(${sanitizer_flags})
 endif()
+
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+add_test(NAME format COMMAND bash ${CMAKE_SOURCE_DIR}/cmake/check-format.sh)
+set_tests_properties(format PROPERTIES SKIP_RETURN_CODE 77)
