@@ -3,6 +3,7 @@
 // targets, and the surface the frame is composed on.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,8 +19,21 @@ public:
         : width_(width > 0 ? width : 0),
           height_(height > 0 ? height : 0),
           stride_(width_),
-          owned_(static_cast<std::size_t>(width_) * height_, fill),
-          pixels_(owned_.data()) {}
+          owned_(new Pixel[static_cast<std::size_t>(width_) * height_]),
+          pixels_(owned_.get()) {
+        std::fill(pixels_, pixels_ + static_cast<std::size_t>(width_) * height_, fill);
+    }
+    // A bitmap whose pixels are left as the allocator gives them, for a caller that paints every
+    // one of them before it reads any: fresh memory is then touched once, not twice.
+    static Bitmap Uninitialized(int width, int height) {
+        Bitmap bitmap;
+        bitmap.width_ = width > 0 ? width : 0;
+        bitmap.height_ = height > 0 ? height : 0;
+        bitmap.stride_ = bitmap.width_;
+        bitmap.owned_.reset(new Pixel[static_cast<std::size_t>(bitmap.width_) * bitmap.height_]);
+        bitmap.pixels_ = bitmap.owned_.get();
+        return bitmap;
+    }
     // A bitmap over pixels that belong to someone else, such as a window's surface, whose rows
     // lie `stride` pixels apart. It lives no longer than they do.
     static Bitmap Over(Pixel* pixels, int width, int height, int stride) {
@@ -42,9 +56,8 @@ public:
         width_ = std::exchange(other.width_, 0);
         height_ = std::exchange(other.height_, 0);
         stride_ = std::exchange(other.stride_, 0);
-        bool owned = other.pixels_ == other.owned_.data();
         owned_ = std::move(other.owned_);
-        pixels_ = owned ? owned_.data() : other.pixels_;
+        pixels_ = other.pixels_;
         other.pixels_ = nullptr;
         return *this;
     }
@@ -75,7 +88,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     int stride_ = 0;
-    std::vector<Pixel> owned_;
+    std::unique_ptr<Pixel[]> owned_;
     Pixel* pixels_ = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/Form.h"
 
+#include <algorithm>
+
 #include "ui/Application.h"
 #include "ui/Change.h"
 #include "ui/Panel.h"
@@ -10,29 +12,21 @@ TForm::TForm(std::string name) : TWinControl(nullptr, std::move(name)) { visible
 
 TForm::~TForm() = default;
 
-void TForm::SetFormStyle(TFormStyle style) {
-    if (Change(formStyle_, style)) InvalidateSurface();
-}
+// How a shown window lies over the others is compared with what the surface shows when the
+// frame is next composed, so these setters only store.
+void TForm::SetFormStyle(TFormStyle style) { formStyle_ = style; }
 
 void TForm::SetColor(TColor color) {
     if (Change(color_, color)) InvalidateRect({0, 0, Width(), Height()});
 }
 
-void TForm::SetAlphaBlend(bool on) {
-    if (Change(alphaBlend_, on)) InvalidateSurface();
-}
+void TForm::SetAlphaBlend(bool on) { alphaBlend_ = on; }
 
-void TForm::SetAlphaBlendValue(int value) {
-    if (Change(alphaBlendValue_, value)) InvalidateSurface();
-}
+void TForm::SetAlphaBlendValue(int value) { alphaBlendValue_ = value; }
 
-void TForm::SetTransparentColor(bool on) {
-    if (Change(transparentColor_, on)) InvalidateSurface();
-}
+void TForm::SetTransparentColor(bool on) { transparentColor_ = on; }
 
-void TForm::SetTransparentColorValue(TColor value) {
-    if (Change(transparentColorValue_, value)) InvalidateSurface();
-}
+void TForm::SetTransparentColorValue(TColor value) { transparentColorValue_ = value; }
 
 void TForm::SetVisible(bool visible) {
     if (visible)
@@ -51,7 +45,7 @@ void TForm::Show() {
     if (OnShow) Application->Guarded([&] { OnShow(this); });
     visible_ = true;
     if (windowState_ == TWindowState::wsMaximized) Maximize();
-    InvalidateRect({0, 0, Width(), Height()});
+    // The buffer kept its pixels while hidden, and what changed meanwhile waits to be painted.
     Application->FormShown(this);
 }
 
@@ -99,34 +93,58 @@ void TForm::Maximize() {
 
 void TForm::PlaceAt(const Rect& bounds) {
     if (bounds == bounds_) return;
-    Rect old = bounds_;
-    bool resized = bounds.Width != old.Width || bounds.Height != old.Height;
+    bool resized = bounds.Width != bounds_.Width || bounds.Height != bounds_.Height;
     bounds_ = bounds;
-    if (visible_) Application->FormMoved(this, old);
+    if (visible_ && Application->MainForm() == this) Application->MainFormMoved();
     if (resized) Resized();
 }
 
 void TForm::Resized() {
-    buffer_ = DrawsOnSurface() ? Bitmap() : Bitmap(Width(), Height());
     invalidated_.Take();
     InvalidateRect({0, 0, Width(), Height()});
     AnchorControls();
     if (OnResize) OnResize(this);
 }
 
-void TForm::InvalidateSurface() {
-    if (visible_) Application->FormMoved(this, bounds_);
-}
-
 void TForm::InvalidateRect(const Rect& formArea) {
     invalidated_.Add(Intersect(formArea, {0, 0, Width(), Height()}));
 }
 
+// The buffer is made when it is first painted, at the size the window has then: a window that is
+// resized several times before it shows, or never shows, holds none in between.
 std::vector<Rect> TForm::PaintInvalidated() {
-    std::vector<Rect> areas = invalidated_.Take();
-    if (!DrawsOnSurface())
-        for (const Rect& area : areas) Paint(buffer_, area);
-    return areas;
+    if (DrawsOnSurface()) {
+        buffer_ = Bitmap();
+        return invalidated_.Take();
+    }
+    if (buffer_.Width() != Width() || buffer_.Height() != Height()) {
+        buffer_ = Bitmap::Uninitialized(Width(), Height());
+        invalidated_.Take();
+        const Rect whole{0, 0, Width(), Height()};
+        Paint(buffer_, whole);
+        return {whole};
+    }
+    std::vector<Rect> changed;
+    for (const Rect& area : invalidated_.Take())
+        if (Repaint(area)) changed.push_back(area);
+    return changed;
+}
+
+// Repaints `area` of the buffer and tells whether any pixel of it changed: a marker hidden and
+// shown again, or a text set and set back, changes nothing on the screen, and nothing needs to
+// be composed there.
+bool TForm::Repaint(const Rect& area) {
+    Bitmap before = Bitmap::Uninitialized(area.Width, area.Height);
+    for (int y = 0; y < area.Height; ++y) {
+        const Pixel* row = buffer_.Row(area.Top + y) + area.Left;
+        std::copy(row, row + area.Width, before.Row(y));
+    }
+    Paint(buffer_, area);
+    for (int y = 0; y < area.Height; ++y) {
+        const Pixel* row = buffer_.Row(area.Top + y) + area.Left;
+        if (!std::equal(row, row + area.Width, before.Row(y))) return true;
+    }
+    return false;
 }
 
 bool TForm::DrawsOnSurface() const {
@@ -148,7 +166,8 @@ LayerStyle TForm::Style() const {
 
 bool TForm::LeftOutAt(Point formPoint) const {
     LayerStyle style = Style();
-    return style.Keyed && buffer_.At(formPoint.X, formPoint.Y) == style.Key;
+    return style.Keyed && buffer_.Bounds().Contains(formPoint) &&
+           buffer_.At(formPoint.X, formPoint.Y) == style.Key;
 }
 
 }  // namespace ui

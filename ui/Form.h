@@ -79,7 +79,8 @@ public:
     // The window's buffer, its parts waiting for a repaint, and how it lies over what is beneath.
     const Bitmap& Buffer() const { return buffer_; }
     void InvalidateRect(const Rect& formArea);
-    // Repaints what was invalidated and returns those parts (window coordinates).
+    // Repaints what was invalidated and returns the parts in which pixels changed (window
+    // coordinates).
     std::vector<Rect> PaintInvalidated();
     // The main window is the surface's lowest layer, and the surface's coordinates are its own:
     // when it is opaque it draws straight onto the surface and keeps no buffer.
@@ -103,7 +104,7 @@ private:
     }
     void BringPanelsOnScreen(TWinControl& parent);
     void Maximize();
-    void InvalidateSurface();
+    bool Repaint(const Rect& area);
 
     std::string caption_;
     TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
