@@ -270,10 +270,15 @@ void TApplication::Flush() {
             Rect layer = SurfaceRect(*form);
             Rect part = Intersect(area, layer);
             if (part.Empty()) continue;
-            if (form->DrawsOnSurface())
+            if (form->DrawsOnSurface()) {
                 form->Paint(surface, part);
-            else
-                ComposeLayer(surface, part, form->Buffer(), {layer.Left, layer.Top}, form->Style());
+                continue;
+            }
+            // Composing reads every pixel of the layer; the parts that can only be left out
+            // need not be read.
+            for (const Rect& shown : form->PartsShown(part.Offset(-layer.Left, -layer.Top)))
+                ComposeLayer(surface, shown.Offset(layer.Left, layer.Top), form->Buffer(),
+                             {layer.Left, layer.Top}, form->Style());
         }
     }
     platform_.Present(areas);

@@ -164,6 +164,15 @@ LayerStyle TForm::Style() const {
             .Alpha = static_cast<std::uint8_t>(alphaBlend_ ? alphaBlendValue_ : 255)};
 }
 
+std::vector<Rect> TForm::PartsShown(const Rect& formArea) const {
+    LayerStyle style = Style();
+    if (!style.Keyed || PixelOf(color_) != style.Key) return {formArea};
+    DirtyRegion parts;
+    for (const TControl* control : Controls())
+        if (control->Visible()) parts.Add(Intersect(formArea, control->ClippedFormRect()));
+    return parts.Take();
+}
+
 bool TForm::LeftOutAt(Point formPoint) const {
     LayerStyle style = Style();
     return style.Keyed && buffer_.Bounds().Contains(formPoint) &&

@@ -86,6 +86,9 @@ public:
     // when it is opaque it draws straight onto the surface and keeps no buffer.
     bool DrawsOnSurface() const;
     LayerStyle Style() const;
+    // The parts of `formArea` where the window may show pixels, apart from one another: a window
+    // whose own colour is its key shows only what its elements paint.
+    std::vector<Rect> PartsShown(const Rect& formArea) const;
     // True where the window's pixel is left out: keyed and exactly the key colour.
     bool LeftOutAt(Point formPoint) const;
 
