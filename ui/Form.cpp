@@ -111,23 +111,45 @@ void TForm::InvalidateRect(const Rect& formArea) {
 }
 
 // The buffer is made when it is first painted, at the size the window has then: a window that is
-// resized several times before it shows, or never shows, holds none in between.
+// resized several times before it shows, or never shows, holds none in between. A fresh buffer
+// may cover another area than the one before, so the whole window is reported.
 std::vector<Rect> TForm::PaintInvalidated() {
     if (DrawsOnSurface()) {
         buffer_ = Bitmap();
         return invalidated_.Take();
     }
-    if (buffer_.Width() != Width() || buffer_.Height() != Height()) {
-        buffer_ = Bitmap::Uninitialized(Width(), Height());
+    const Rect area = BufferArea();
+    if (buffer_.Bounds() != area) {
+        buffer_ = Bitmap::Uninitialized(area.Width, area.Height, area.Top);
         invalidated_.Take();
-        const Rect whole{0, 0, Width(), Height()};
-        Paint(buffer_, whole);
-        return {whole};
+        Paint(buffer_, area);
+        return {FormRect()};
     }
     std::vector<Rect> changed;
-    for (const Rect& area : invalidated_.Take())
-        if (Repaint(area)) changed.push_back(area);
+    for (const Rect& invalidated : invalidated_.Take())
+        if (Rect part = Intersect(invalidated, area); !part.Empty() && Repaint(part))
+            changed.push_back(part);
     return changed;
+}
+
+// A window whose own colour is its key shows nothing above its highest element or below its
+// lowest: its buffer holds only the rows between, which for the page are a third of the window.
+// Hidden elements count, so that showing one does not make a new buffer.
+Rect TForm::BufferArea() const {
+    if (!ShowsOnlyElements()) return FormRect();
+    int top = Height(), bottom = 0;
+    for (const TControl* control : Controls()) {
+        Rect area = Intersect(control->ClippedFormRect(), FormRect());
+        if (area.Empty()) continue;
+        top = std::min(top, area.Top);
+        bottom = std::max(bottom, area.Bottom());
+    }
+    return top < bottom ? Rect{0, top, Width(), bottom - top} : Rect{};
+}
+
+bool TForm::ShowsOnlyElements() const {
+    LayerStyle style = Style();
+    return style.Keyed && PixelOf(color_) == style.Key;
 }
 
 // Repaints `area` of the buffer and tells whether any pixel of it changed: a marker hidden and
@@ -165,8 +187,7 @@ LayerStyle TForm::Style() const {
 }
 
 std::vector<Rect> TForm::PartsShown(const Rect& formArea) const {
-    LayerStyle style = Style();
-    if (!style.Keyed || PixelOf(color_) != style.Key) return {formArea};
+    if (!ShowsOnlyElements()) return {formArea};
     DirtyRegion parts;
     for (const TControl* control : Controls())
         if (control->Visible()) parts.Add(Intersect(formArea, control->ClippedFormRect()));
@@ -175,8 +196,10 @@ std::vector<Rect> TForm::PartsShown(const Rect& formArea) const {
 
 bool TForm::LeftOutAt(Point formPoint) const {
     LayerStyle style = Style();
-    return style.Keyed && buffer_.Bounds().Contains(formPoint) &&
-           buffer_.At(formPoint.X, formPoint.Y) == style.Key;
+    if (!style.Keyed) return false;
+    // Beyond its buffer the window shows only its own colour.
+    if (!buffer_.Bounds().Contains(formPoint)) return ShowsOnlyElements();
+    return buffer_.At(formPoint.X, formPoint.Y) == style.Key;
 }
 
 }  // namespace ui

@@ -77,6 +77,7 @@ public:
     void DoCreate();
 
     // The window's buffer, its parts waiting for a repaint, and how it lies over what is beneath.
+    // The buffer holds the rows of the window that can show anything (Bounds() tells which).
     const Bitmap& Buffer() const { return buffer_; }
     void InvalidateRect(const Rect& formArea);
     // Repaints what was invalidated and returns the parts in which pixels changed (window
@@ -108,6 +109,10 @@ private:
     void BringPanelsOnScreen(TWinControl& parent);
     void Maximize();
     bool Repaint(const Rect& area);
+    // The part of the window that its buffer holds.
+    Rect BufferArea() const;
+    // True when the window's own colour is its key: it shows only what its elements paint.
+    bool ShowsOnlyElements() const;
 
     std::string caption_;
     TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;

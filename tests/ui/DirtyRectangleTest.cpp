@@ -134,5 +134,19 @@ TEST_F(PageSwitch, AnotherPagePresentsOnlyWhatChanged) {
     EXPECT_TRUE(Difference(console.Frame(), presentedPiecewise).Empty());
 }
 
+// The page shows nothing above its corner piece: its buffer holds only the rows from there to the
+// lowest field, and the rows above stay see-through and click-through.
+TEST_F(PageSwitch, ThePageBufferHoldsOnlyTheRowsOfItsElements) {
+    const int top = FormSystem->Panel26->Top();
+    const int bottom = FormSystem->Panel9->Top() + FormSystem->Panel9->Height();
+    EXPECT_EQ(FormSystem->Buffer().Bounds(), (Rect{0, top, FormSystem->Width(), bottom - top}));
+    EXPECT_LT(bottom - top, FormSystem->Height() / 2);
+
+    const Rect page = DesktopRect(*FormSystem);
+    EXPECT_EQ(console.Application().FormAt({page.Left + 300, page.Top + top / 2}), FormBack);
+    EXPECT_EQ(console.Application().FormAt(Middle(DesktopRect(*FormSystem->Panel6))), FormSystem);
+    EXPECT_EQ(console.Application().FormAt({page.Left + 150, page.Top + bottom + 2}), FormBack);
+}
+
 }  // namespace
 }  // namespace ui_test
