@@ -1,6 +1,6 @@
 #pragma once
 // Figures that mean something on a shared, noisy machine: each is the median processor time of
-// many runs of this thread, set beside an anchor measured the same way in the same process (a
+// many runs on this thread, set beside an anchor run between them and timed the same way (a
 // memcpy of the frame, a whole-frame compose), so that the ratio holds when the absolute time
 // does not.
 #include <benchmark/benchmark.h>
@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -26,53 +27,42 @@ inline double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// The median time of one run of `work`, taken in batches of at least 200 µs so that reading
-// the clock weighs nothing beside what it measures.
-template <class Work>
-double MedianMicroseconds(Work work, int samples = 31) {
-    work();  // warms caches and the allocator
-    int batch = 1;
-    while (batch < (1 << 20)) {
-        const double start = ThreadMicroseconds();
-        for (int i = 0; i < batch; ++i) work();
-        if (ThreadMicroseconds() - start >= 200) break;
-        batch *= 2;
-    }
-    std::vector<double> times;
-    for (int n = 0; n < samples; ++n) {
-        const double start = ThreadMicroseconds();
-        for (int i = 0; i < batch; ++i) work();
-        times.push_back((ThreadMicroseconds() - start) / batch);
-    }
-    return Median(std::move(times));
-}
-
-// The median time of one memcpy of `bytes`.
-inline double MemcpyMicroseconds(std::size_t bytes) {
-    std::vector<char> from(bytes, 1);
-    std::vector<char> to(bytes, 2);
-    return MedianMicroseconds([&] {
-        std::memcpy(to.data(), from.data(), bytes);
-        benchmark::DoNotOptimize(to.data());
+// A memcpy of `bytes`, from and to buffers of its own.
+class Memcpy {
+public:
+    explicit Memcpy(std::size_t bytes) : from_(bytes, 1), to_(bytes, 2) {}
+    void operator()() {
+        std::memcpy(to_.data(), from_.data(), from_.size());
+        benchmark::DoNotOptimize(to_.data());
         benchmark::ClobberMemory();
-    });
-}
+    }
 
-// Runs `work` as the benchmark's loop, each run timed on its own, and reports the median run
-// ("us") beside the anchor ("<anchor>_us") and their ratio ("x_<anchor>").
-template <class Work>
-void AgainstAnchor(benchmark::State& state, const std::string& anchor, double anchorMicroseconds,
-                   Work work) {
-    std::vector<double> times;
+private:
+    std::vector<char> from_;
+    std::vector<char> to_;
+};
+
+// Runs `work` as the benchmark's loop and `anchor` after each run, outside the benchmark's own
+// timing, so that both meet the same load; reports the median run of each ("us",
+// "<name>_us") and their ratio ("x_<name>").
+template <class Work, class Anchor>
+void AgainstAnchor(benchmark::State& state, const std::string& name, Anchor anchor, Work work) {
+    std::vector<double> times, anchorTimes;
     for (auto _ : state) {
-        const double start = ThreadMicroseconds();
+        double start = ThreadMicroseconds();
         work();
         times.push_back(ThreadMicroseconds() - start);
+        state.PauseTiming();
+        start = ThreadMicroseconds();
+        anchor();
+        anchorTimes.push_back(ThreadMicroseconds() - start);
+        state.ResumeTiming();
     }
     const double median = Median(std::move(times));
+    const double anchorMedian = Median(std::move(anchorTimes));
     state.counters["us"] = median;
-    state.counters[anchor + "_us"] = anchorMicroseconds;
-    state.counters["x_" + anchor] = median / anchorMicroseconds;
+    state.counters[name + "_us"] = anchorMedian;
+    state.counters["x_" + name] = median / anchorMedian;
 }
 
 }  // namespace bench

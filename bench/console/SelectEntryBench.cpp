@@ -1,7 +1,7 @@
 // From the click on a menu entry to the presented frame: the page file's twenty-five keys are
 // read, the page screen is hidden and shown anew, and what changed is composed and presented.
-// Each click is set beside a whole-frame compose of the same console and a memcpy of the frame,
-// both timed in the same process ("frame_us", "x_frame"; "memcpy_us", "x_memcpy").
+// Each click is set beside a whole-frame compose of the same console, run between the clicks
+// ("frame_us", "x_frame").
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -44,16 +44,12 @@ void BM_ClickMenuEntryToPresentedFrame(benchmark::State& state) {
         console.Click(entries[next]);
         next = 1 - next;
     };
-    click();
-    const double frame = bench::MedianMicroseconds([&] {
+    auto composeFrame = [&] {
         console.Platform().Inject({.Kind = ui::Event::Type::SurfaceLost});
         console.Application().ProcessMessages();
-    });
-    const double memcpy =
-        bench::MemcpyMicroseconds(std::size_t(width) * height * sizeof(ui::Pixel));
-    bench::AgainstAnchor(state, "frame", frame, click);
-    state.counters["memcpy_us"] = memcpy;
-    state.counters["x_memcpy"] = state.counters["us"] / memcpy;
+    };
+    click();
+    bench::AgainstAnchor(state, "frame", composeFrame, click);
     if (!screens::FormSystem->Visible() || screens::FormSystem->Panel25->Caption().empty())
         state.SkipWithError("the page was not shown");
 }

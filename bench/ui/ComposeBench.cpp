@@ -1,8 +1,9 @@
 // What redrawing the console costs with the whole frame shown (the picture, the three bars and a
 // page), at screen sizes from 1280 x 1024 to 3840 x 2160: the full frame, the clock's rectangle,
 // one panel and the top bar. Each figure is the median processor time of a run, beside a memcpy
-// of as many pixels timed in the same process ("memcpy_us", "x_memcpy"). Presenting only records
-// the rectangles, as the real platform hands its surface over without a copy.
+// of the frame or a whole-frame compose run between them ("memcpy_us", "x_memcpy"; "frame_us",
+// "x_frame"). Presenting only records the rectangles, as the real platform hands its surface
+// over without a copy.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -71,7 +72,7 @@ void ScreenSizes(benchmark::internal::Benchmark* benchmark) {
 void RepaintAndComposeFullFrame(benchmark::State& state) {
     FramedConsole framed(state);
     if (!framed.AllShown()) state.SkipWithError("the frame is not laid out");
-    bench::AgainstAnchor(state, "memcpy", bench::MemcpyMicroseconds(framed.FrameBytes()), [&] {
+    bench::AgainstAnchor(state, "memcpy", bench::Memcpy(framed.FrameBytes()), [&] {
         for (ui::TForm* form : FramedConsole::Forms())
             form->InvalidateRect({0, 0, form->Width(), form->Height()});
         framed.Application().Flush();
@@ -84,7 +85,7 @@ BENCHMARK(RepaintAndComposeFullFrame)->Apply(ScreenSizes)->Unit(benchmark::kMill
 void ComposeFullFrame(benchmark::State& state) {
     FramedConsole framed(state);
     if (!framed.AllShown()) state.SkipWithError("the frame is not laid out");
-    bench::AgainstAnchor(state, "memcpy", bench::MemcpyMicroseconds(framed.FrameBytes()),
+    bench::AgainstAnchor(state, "memcpy", bench::Memcpy(framed.FrameBytes()),
                          [&] { framed.ComposeFullFrame(); });
 }
 BENCHMARK(ComposeFullFrame)->Apply(ScreenSizes)->Unit(benchmark::kMillisecond);
@@ -92,27 +93,35 @@ BENCHMARK(ComposeFullFrame)->Apply(ScreenSizes)->Unit(benchmark::kMillisecond);
 // The clock's pixels: repainted, composed through every window above the picture and presented.
 void RedrawClock(benchmark::State& state) {
     FramedConsole framed(state);
-    const ui::Rect clock = FormTop->PanelTimeDate->BoundsRect();
-    const std::size_t bytes = std::size_t(clock.Width) * clock.Height * sizeof(ui::Pixel);
-    bench::AgainstAnchor(state, "memcpy", bench::MemcpyMicroseconds(bytes), [&] {
+    bench::AgainstAnchor(state, "memcpy", bench::Memcpy(framed.FrameBytes()), [&] {
         FormTop->PanelTimeDate->Invalidate();
         framed.Application().Flush();
     });
 }
-BENCHMARK(RedrawClock)->Args({1920, 1080})->ArgNames({"w", "h"})->Unit(benchmark::kMicrosecond);
+// The anchor runs after every run, untimed, so a fixed count keeps the whole short.
+BENCHMARK(RedrawClock)
+    ->Args({1920, 1080})
+    ->ArgNames({"w", "h"})
+    ->Iterations(500)
+    ->Unit(benchmark::kMicrosecond);
 
 // A whole tick a second later: the clock's new caption and the lamp's new colour, drawn and
 // presented; beside a whole-frame compose.
 void ClockTick(benchmark::State& state) {
     FramedConsole framed(state);
-    const double frame = bench::MedianMicroseconds([&] { framed.ComposeFullFrame(); });
-    bench::AgainstAnchor(state, "frame", frame, [&] {
-        framed.Platform().AdvanceClock(ui::Duration(1000));
-        FormTop->Timer1->OnTimer(FormTop->Timer1);
-        framed.Application().Flush();
-    });
+    bench::AgainstAnchor(
+        state, "frame", [&] { framed.ComposeFullFrame(); },
+        [&] {
+            framed.Platform().AdvanceClock(ui::Duration(1000));
+            FormTop->Timer1->OnTimer(FormTop->Timer1);
+            framed.Application().Flush();
+        });
 }
-BENCHMARK(ClockTick)->Args({1920, 1080})->ArgNames({"w", "h"})->Unit(benchmark::kMicrosecond);
+BENCHMARK(ClockTick)
+    ->Args({1920, 1080})
+    ->ArgNames({"w", "h"})
+    ->Iterations(500)
+    ->Unit(benchmark::kMicrosecond);
 
 // One menu entry repainted: its fill and a caption of 20 characters in the bar font (-27 px).
 void RepaintPanelCaption(benchmark::State& state) {
