@@ -218,25 +218,28 @@ std::vector<TApplication::Layer> TApplication::Layers() const {
 void TApplication::InvalidateRestacked() {
     std::vector<Layer> layers = Layers();
     if (layers == composed_) return;
-    auto keptIn = [](const std::vector<Layer>& from, const std::vector<Layer>& other,
-                     std::vector<TForm*>& kept, auto invalidate) {
-        for (const Layer& layer : from) {
-            if (std::find(other.begin(), other.end(), layer) != other.end())
-                kept.push_back(layer.Form);
-            else
-                invalidate(layer.Area);
-        }
-    };
-    auto invalidate = [this](const Rect& area) { InvalidateSurfaceArea(area); };
-    std::vector<TForm*> keptBefore, keptNow;
-    keptIn(composed_, layers, keptBefore, invalidate);
-    keptIn(layers, composed_, keptNow, invalidate);
+    std::vector<TForm*> keptBefore = KeptLayers(composed_, layers);
+    std::vector<TForm*> keptNow = KeptLayers(layers, composed_);
     for (std::size_t i = 0; i < keptNow.size(); ++i) {
         if (keptBefore[i] == keptNow[i]) continue;
         InvalidateSurfaceArea(SurfaceRect(*keptBefore[i]));
         InvalidateSurfaceArea(SurfaceRect(*keptNow[i]));
     }
     composed_ = std::move(layers);
+}
+
+// The windows of `from` that `other` holds unchanged, in the order of `from`; the areas of the
+// rest are invalidated.
+std::vector<TForm*> TApplication::KeptLayers(const std::vector<Layer>& from,
+                                             const std::vector<Layer>& other) {
+    std::vector<TForm*> kept;
+    for (const Layer& layer : from) {
+        if (std::find(other.begin(), other.end(), layer) != other.end())
+            kept.push_back(layer.Form);
+        else
+            InvalidateSurfaceArea(layer.Area);
+    }
+    return kept;
 }
 
 void TApplication::RepaintForms() {

@@ -90,6 +90,7 @@ private:
     };
     std::vector<Layer> Layers() const;
     void InvalidateRestacked();
+    std::vector<TForm*> KeptLayers(const std::vector<Layer>& from, const std::vector<Layer>& other);
     void RepaintForms();
     void InvalidateSurface(const Rect& desktopArea);
     void InvalidateSurfaceArea(const Rect& surfaceArea);
