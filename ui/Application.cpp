@@ -175,23 +175,14 @@ void TApplication::FormShown(TForm* form) {
                        });
     stack_.insert(above, form);
     if (form == mainForm_) ResizeSurface();
-    InvalidateSurface(form->BoundsRect());
 }
 
 void TApplication::FormHidden(TForm* form) {
     std::erase(stack_, form);
     pointer_.Forget(form);
-    InvalidateSurface(form->BoundsRect());
 }
 
-void TApplication::FormMoved(TForm* form, const Rect& oldBounds) {
-    if (form == mainForm_) {
-        ResizeSurface();
-        return;
-    }
-    InvalidateSurface(oldBounds);
-    InvalidateSurface(form->BoundsRect());
-}
+void TApplication::MainFormMoved() { ResizeSurface(); }
 
 // The surface is the main window's rectangle; the platform's window follows it, and a new
 // window's pixels must all be composed.
@@ -206,8 +197,49 @@ Point TApplication::SurfaceOrigin() const {
 
 void TApplication::InvalidateSurface(const Rect& desktopArea) {
     Point origin = SurfaceOrigin();
+    InvalidateSurfaceArea(desktopArea.Offset(-origin.X, -origin.Y));
+}
+
+void TApplication::InvalidateSurfaceArea(const Rect& surfaceArea) {
     Rect surface = mainForm_ ? Rect{0, 0, mainForm_->Width(), mainForm_->Height()} : Rect{};
-    surfaceInvalidated_.Add(Intersect(desktopArea.Offset(-origin.X, -origin.Y), surface));
+    surfaceInvalidated_.Add(Intersect(surfaceArea, surface));
+}
+
+std::vector<TApplication::Layer> TApplication::Layers() const {
+    std::vector<Layer> layers;
+    for (TForm* form : stack_) layers.push_back({form, SurfaceRect(*form), form->Style()});
+    return layers;
+}
+
+// A window hidden and shown again in the same place changes no pixel; only the areas of the
+// windows that came, went, moved, changed their style or changed places with another must be
+// composed anew. A pixel's colour follows from the windows over it, in their order: where no
+// window over it came, went or took another place among the rest, it stays.
+void TApplication::InvalidateRestacked() {
+    std::vector<Layer> layers = Layers();
+    if (layers == composed_) return;
+    std::vector<TForm*> keptBefore = KeptLayers(composed_, layers);
+    std::vector<TForm*> keptNow = KeptLayers(layers, composed_);
+    for (std::size_t i = 0; i < keptNow.size(); ++i) {
+        if (keptBefore[i] == keptNow[i]) continue;
+        InvalidateSurfaceArea(SurfaceRect(*keptBefore[i]));
+        InvalidateSurfaceArea(SurfaceRect(*keptNow[i]));
+    }
+    composed_ = std::move(layers);
+}
+
+// The windows of `from` that `other` holds unchanged, in the order of `from`; the areas of the
+// rest are invalidated.
+std::vector<TForm*> TApplication::KeptLayers(const std::vector<Layer>& from,
+                                             const std::vector<Layer>& other) {
+    std::vector<TForm*> kept;
+    for (const Layer& layer : from) {
+        if (std::find(other.begin(), other.end(), layer) != other.end())
+            kept.push_back(layer.Form);
+        else
+            InvalidateSurfaceArea(layer.Area);
+    }
+    return kept;
 }
 
 void TApplication::RepaintForms() {
@@ -230,7 +262,9 @@ bool TApplication::LowestWindowCovers(const Rect& area) const {
 // Until the main window shows there is no surface; what changes meanwhile waits for it.
 void TApplication::Flush() {
     RepaintForms();
-    if (surfaceInvalidated_.Empty() || !mainForm_ || !mainForm_->Visible()) return;
+    if (!mainForm_ || !mainForm_->Visible()) return;
+    InvalidateRestacked();
+    if (surfaceInvalidated_.Empty()) return;
     std::vector<Rect> areas = surfaceInvalidated_.Take();
     Bitmap& surface = platform_.Surface();
     for (const Rect& area : areas) {
@@ -239,10 +273,15 @@ void TApplication::Flush() {
             Rect layer = SurfaceRect(*form);
             Rect part = Intersect(area, layer);
             if (part.Empty()) continue;
-            if (form->DrawsOnSurface())
+            if (form->DrawsOnSurface()) {
                 form->Paint(surface, part);
-            else
-                ComposeLayer(surface, part, form->Buffer(), {layer.Left, layer.Top}, form->Style());
+                continue;
+            }
+            // Composing reads every pixel of the layer; the parts that can only be left out
+            // need not be read.
+            for (const Rect& shown : form->PartsShown(part.Offset(-layer.Left, -layer.Top)))
+                ComposeLayer(surface, shown.Offset(layer.Left, layer.Top), form->Buffer(),
+                             {layer.Left, layer.Top}, form->Style());
         }
     }
     platform_.Present(areas);

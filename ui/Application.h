@@ -70,18 +70,30 @@ public:
     // Repaints, composes and presents what changed.
     void Flush();
 
-    // What windows and timers tell the application.
+    // What windows and timers tell the application. Where a window lies, and how, is compared
+    // with what was composed last at the next Flush.
     void FormShown(TForm* form);
     void FormHidden(TForm* form);
-    void FormMoved(TForm* form, const Rect& oldBounds);
+    void MainFormMoved();
     void InsertTimer(TTimer* timer) { timers_.push_back(timer); }
     void RemoveTimer(TTimer* timer);
 
 private:
     void AddForm(std::unique_ptr<TForm> form);
     void Dispatch(const Event& event);
+    // One shown window as it lies on the surface.
+    struct Layer {
+        TForm* Form = nullptr;
+        Rect Area;  // surface coordinates
+        LayerStyle Style;
+        friend bool operator==(const Layer&, const Layer&) = default;
+    };
+    std::vector<Layer> Layers() const;
+    void InvalidateRestacked();
+    std::vector<TForm*> KeptLayers(const std::vector<Layer>& from, const std::vector<Layer>& other);
     void RepaintForms();
     void InvalidateSurface(const Rect& desktopArea);
+    void InvalidateSurfaceArea(const Rect& surfaceArea);
     void ResizeSurface();
     Point SurfaceOrigin() const;
     // Where a window's buffer lies on the surface.
@@ -94,7 +106,8 @@ private:
     LocaleFormats formatSettings_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
-    std::vector<TForm*> stack_;  // shown windows, bottom to top
+    std::vector<TForm*> stack_;    // shown windows, bottom to top
+    std::vector<Layer> composed_;  // the layers as the surface shows them
     std::vector<TTimer*> timers_;
     PointerInput pointer_;
     DirtyRegion surfaceInvalidated_;

@@ -3,6 +3,7 @@
 // targets, and the surface the frame is composed on.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,8 +19,23 @@ public:
         : width_(width > 0 ? width : 0),
           height_(height > 0 ? height : 0),
           stride_(width_),
-          owned_(static_cast<std::size_t>(width_) * height_, fill),
-          pixels_(owned_.data()) {}
+          owned_(new Pixel[static_cast<std::size_t>(width_) * height_]),
+          pixels_(owned_.get()) {
+        std::fill(pixels_, pixels_ + static_cast<std::size_t>(width_) * height_, fill);
+    }
+    // A bitmap whose pixels are left as the allocator gives them, for a caller that paints every
+    // one of them before it reads any: fresh memory is then touched once, not twice. Its rows
+    // may be a band of a taller picture, numbered from `firstRow`.
+    static Bitmap Uninitialized(int width, int height, int firstRow = 0) {
+        Bitmap bitmap;
+        bitmap.width_ = width > 0 ? width : 0;
+        bitmap.height_ = height > 0 ? height : 0;
+        bitmap.firstRow_ = firstRow;
+        bitmap.stride_ = bitmap.width_;
+        bitmap.owned_.reset(new Pixel[static_cast<std::size_t>(bitmap.width_) * bitmap.height_]);
+        bitmap.pixels_ = bitmap.owned_.get();
+        return bitmap;
+    }
     // A bitmap over pixels that belong to someone else, such as a window's surface, whose rows
     // lie `stride` pixels apart. It lives no longer than they do.
     static Bitmap Over(Pixel* pixels, int width, int height, int stride) {
@@ -32,7 +48,10 @@ public:
     }
 
     // A copy owns its pixels, also when the original lends someone else's.
-    Bitmap(const Bitmap& other) : Bitmap(other.width_, other.height_) { CopyRows(other); }
+    Bitmap(const Bitmap& other) : Bitmap(other.width_, other.height_) {
+        firstRow_ = other.firstRow_;
+        CopyRows(other);
+    }
     Bitmap& operator=(const Bitmap& other) {
         if (this != &other) *this = Bitmap(other);
         return *this;
@@ -42,21 +61,23 @@ public:
         width_ = std::exchange(other.width_, 0);
         height_ = std::exchange(other.height_, 0);
         stride_ = std::exchange(other.stride_, 0);
-        bool owned = other.pixels_ == other.owned_.data();
+        firstRow_ = std::exchange(other.firstRow_, 0);
         owned_ = std::move(other.owned_);
-        pixels_ = owned ? owned_.data() : other.pixels_;
+        pixels_ = other.pixels_;
         other.pixels_ = nullptr;
         return *this;
     }
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    Rect Bounds() const { return {0, 0, width_, height_}; }
+    Rect Bounds() const { return {0, firstRow_, width_, height_}; }
 
     Pixel At(int x, int y) const { return Row(y)[x]; }
     Pixel& At(int x, int y) { return Row(y)[x]; }
-    Pixel* Row(int y) { return pixels_ + static_cast<std::size_t>(y) * stride_; }
-    const Pixel* Row(int y) const { return pixels_ + static_cast<std::size_t>(y) * stride_; }
+    Pixel* Row(int y) { return pixels_ + static_cast<std::ptrdiff_t>(y - firstRow_) * stride_; }
+    const Pixel* Row(int y) const {
+        return pixels_ + static_cast<std::ptrdiff_t>(y - firstRow_) * stride_;
+    }
 
     // Fills the part of `area` that lies inside the bitmap.
     void Fill(const Rect& area, Pixel pixel) {
@@ -69,13 +90,15 @@ public:
 
 private:
     void CopyRows(const Bitmap& other) {
-        for (int y = 0; y < height_; ++y) std::copy(other.Row(y), other.Row(y) + width_, Row(y));
+        for (int y = firstRow_; y < firstRow_ + height_; ++y)
+            std::copy(other.Row(y), other.Row(y) + width_, Row(y));
     }
 
     int width_ = 0;
     int height_ = 0;
     int stride_ = 0;
-    std::vector<Pixel> owned_;
+    int firstRow_ = 0;
+    std::unique_ptr<Pixel[]> owned_;
     Pixel* pixels_ = nullptr;
 };
 

@@ -22,6 +22,7 @@ struct LayerStyle {
     Pixel Key = 0;
     bool Blended = false;  // the rest is shown at Alpha / 255
     std::uint8_t Alpha = 255;
+    friend bool operator==(const LayerStyle&, const LayerStyle&) = default;
 };
 
 // Composes `area` (frame coordinates) of `layer`, whose top-left corner lies at `origin` in the

@@ -1,5 +1,8 @@
 #include "ui/Control.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "ui/Form.h"
 
 namespace ui {
@@ -103,31 +106,40 @@ TControl* TWinControl::ControlAt(Point formPoint) {
 
 namespace {
 
-int AreaOf(const Rect& r) { return r.Empty() ? 0 : r.Width * r.Height; }
-
-// Fills `area` but for `hole`, which lies inside it: the bands above and below the hole, and
-// those left and right of it.
-void FillAround(Bitmap& target, const Rect& area, const Rect& hole, Pixel pixel) {
-    if (hole.Empty()) {
-        target.Fill(area, pixel);
-        return;
+// Fills the part of `area` that none of `covers` (each inside `area`) holds, band by band: within
+// a band between two consecutive top or bottom edges, each cover spans the band or misses it.
+void FillUncovered(Bitmap& target, const Rect& area, const std::vector<Rect>& covers, Pixel pixel) {
+    std::vector<int> edges{area.Top, area.Bottom()};
+    for (const Rect& cover : covers) edges.insert(edges.end(), {cover.Top, cover.Bottom()});
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    std::vector<std::pair<int, int>> spans;
+    for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
+        const int top = edges[band], height = edges[band + 1] - top;
+        spans.clear();
+        for (const Rect& cover : covers)
+            if (cover.Top <= top && cover.Bottom() > top)
+                spans.emplace_back(cover.Left, cover.Right());
+        std::sort(spans.begin(), spans.end());
+        int x = area.Left;
+        for (auto [left, right] : spans) {
+            if (left > x) target.Fill({x, top, left - x, height}, pixel);
+            x = std::max(x, right);
+        }
+        if (x < area.Right()) target.Fill({x, top, area.Right() - x, height}, pixel);
     }
-    target.Fill({area.Left, area.Top, area.Width, hole.Top - area.Top}, pixel);
-    target.Fill({area.Left, hole.Bottom(), area.Width, area.Bottom() - hole.Bottom()}, pixel);
-    target.Fill({area.Left, hole.Top, hole.Left - area.Left, hole.Height}, pixel);
-    target.Fill({hole.Right(), hole.Top, area.Right() - hole.Right(), hole.Height}, pixel);
 }
 
 }  // namespace
 
 void TWinControl::PaintBackground(Bitmap& target, const Rect& clip, Pixel background) const {
-    Rect covered;
+    std::vector<Rect> covers;
     for (const TControl* control : controls_) {
         if (!control->Visible()) continue;
         Rect opaque = Intersect(control->OpaqueRect(), clip);
-        if (AreaOf(opaque) > AreaOf(covered)) covered = opaque;
+        if (!opaque.Empty()) covers.push_back(opaque);
     }
-    FillAround(target, clip, covered, background);
+    FillUncovered(target, clip, covers, background);
 }
 
 void TWinControl::PaintControls(Bitmap& target, const Rect& clip) {

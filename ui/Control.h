@@ -101,8 +101,8 @@ public:
     TControl* ControlAt(Point formPoint) override;
 
 protected:
-    // Fills `clip` with the background, except where the child that hides most of it paints
-    // opaque pixels anyway (the background picture over the window's black, say).
+    // Fills `clip` with the background, except where children paint opaque pixels anyway (the
+    // background picture over the window's black, the panels of a page over its key colour).
     void PaintBackground(Bitmap& target, const Rect& clip, Pixel background) const;
     // Children in stacking order: labels and pictures first, then panels, each in creation order.
     void PaintControls(Bitmap& target, const Rect& clip);

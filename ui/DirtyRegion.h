@@ -1,5 +1,5 @@
 #pragma once
-// The parts of a bitmap that wait for a repaint: a few rectangles, overlapping ones merged.
+// The parts of a bitmap that wait for a repaint: a few rectangles that neither overlap nor touch.
 #include <vector>
 
 #include "ui/Geometry.h"
@@ -14,8 +14,11 @@ public:
     std::vector<Rect> Take();
 
 private:
-    // Beyond this many rectangles one bounding box is cheaper than the bookkeeping.
-    static constexpr std::size_t kMostAreas = 16;
+    // A page of twenty-five panels stays that many rectangles; beyond this many, the two whose
+    // bounding box adds the fewest pixels are joined.
+    static constexpr std::size_t kMostAreas = 32;
+    void Absorb(Rect area);
+    void JoinCheapestPair();
     std::vector<Rect> areas_;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/Form.h"
 
+#include <algorithm>
+
 #include "ui/Application.h"
 #include "ui/Change.h"
 #include "ui/Panel.h"
@@ -10,29 +12,21 @@ TForm::TForm(std::string name) : TWinControl(nullptr, std::move(name)) { visible
 
 TForm::~TForm() = default;
 
-void TForm::SetFormStyle(TFormStyle style) {
-    if (Change(formStyle_, style)) InvalidateSurface();
-}
+// How a shown window lies over the others is compared with what the surface shows when the
+// frame is next composed, so these setters only store.
+void TForm::SetFormStyle(TFormStyle style) { formStyle_ = style; }
 
 void TForm::SetColor(TColor color) {
     if (Change(color_, color)) InvalidateRect({0, 0, Width(), Height()});
 }
 
-void TForm::SetAlphaBlend(bool on) {
-    if (Change(alphaBlend_, on)) InvalidateSurface();
-}
+void TForm::SetAlphaBlend(bool on) { alphaBlend_ = on; }
 
-void TForm::SetAlphaBlendValue(int value) {
-    if (Change(alphaBlendValue_, value)) InvalidateSurface();
-}
+void TForm::SetAlphaBlendValue(int value) { alphaBlendValue_ = value; }
 
-void TForm::SetTransparentColor(bool on) {
-    if (Change(transparentColor_, on)) InvalidateSurface();
-}
+void TForm::SetTransparentColor(bool on) { transparentColor_ = on; }
 
-void TForm::SetTransparentColorValue(TColor value) {
-    if (Change(transparentColorValue_, value)) InvalidateSurface();
-}
+void TForm::SetTransparentColorValue(TColor value) { transparentColorValue_ = value; }
 
 void TForm::SetVisible(bool visible) {
     if (visible)
@@ -51,7 +45,7 @@ void TForm::Show() {
     if (OnShow) Application->Guarded([&] { OnShow(this); });
     visible_ = true;
     if (windowState_ == TWindowState::wsMaximized) Maximize();
-    InvalidateRect({0, 0, Width(), Height()});
+    // The buffer kept its pixels while hidden, and what changed meanwhile waits to be painted.
     Application->FormShown(this);
 }
 
@@ -99,34 +93,80 @@ void TForm::Maximize() {
 
 void TForm::PlaceAt(const Rect& bounds) {
     if (bounds == bounds_) return;
-    Rect old = bounds_;
-    bool resized = bounds.Width != old.Width || bounds.Height != old.Height;
+    bool resized = bounds.Width != bounds_.Width || bounds.Height != bounds_.Height;
     bounds_ = bounds;
-    if (visible_) Application->FormMoved(this, old);
+    if (visible_ && Application->MainForm() == this) Application->MainFormMoved();
     if (resized) Resized();
 }
 
 void TForm::Resized() {
-    buffer_ = DrawsOnSurface() ? Bitmap() : Bitmap(Width(), Height());
     invalidated_.Take();
     InvalidateRect({0, 0, Width(), Height()});
     AnchorControls();
     if (OnResize) OnResize(this);
 }
 
-void TForm::InvalidateSurface() {
-    if (visible_) Application->FormMoved(this, bounds_);
-}
-
 void TForm::InvalidateRect(const Rect& formArea) {
     invalidated_.Add(Intersect(formArea, {0, 0, Width(), Height()}));
 }
 
+// The buffer is made when it is first painted, at the size the window has then: a window that is
+// resized several times before it shows, or never shows, holds none in between. A fresh buffer
+// may cover another area than the one before, so the whole window is reported.
 std::vector<Rect> TForm::PaintInvalidated() {
-    std::vector<Rect> areas = invalidated_.Take();
-    if (!DrawsOnSurface())
-        for (const Rect& area : areas) Paint(buffer_, area);
-    return areas;
+    if (DrawsOnSurface()) {
+        buffer_ = Bitmap();
+        return invalidated_.Take();
+    }
+    const Rect area = BufferArea();
+    if (buffer_.Bounds() != area) {
+        buffer_ = Bitmap::Uninitialized(area.Width, area.Height, area.Top);
+        invalidated_.Take();
+        Paint(buffer_, area);
+        return {FormRect()};
+    }
+    std::vector<Rect> changed;
+    for (const Rect& invalidated : invalidated_.Take())
+        if (Rect part = Intersect(invalidated, area); !part.Empty() && Repaint(part))
+            changed.push_back(part);
+    return changed;
+}
+
+// A window whose own colour is its key shows nothing above its highest element or below its
+// lowest: its buffer holds only the rows between, which for the page are a third of the window.
+// Hidden elements count, so that showing one does not make a new buffer.
+Rect TForm::BufferArea() const {
+    if (!ShowsOnlyElements()) return FormRect();
+    int top = Height(), bottom = 0;
+    for (const TControl* control : Controls()) {
+        Rect area = Intersect(control->ClippedFormRect(), FormRect());
+        if (area.Empty()) continue;
+        top = std::min(top, area.Top);
+        bottom = std::max(bottom, area.Bottom());
+    }
+    return top < bottom ? Rect{0, top, Width(), bottom - top} : Rect{};
+}
+
+bool TForm::ShowsOnlyElements() const {
+    LayerStyle style = Style();
+    return style.Keyed && PixelOf(color_) == style.Key;
+}
+
+// Repaints `area` of the buffer and tells whether any pixel of it changed: a marker hidden and
+// shown again, or a text set and set back, changes nothing on the screen, and nothing needs to
+// be composed there.
+bool TForm::Repaint(const Rect& area) {
+    Bitmap before = Bitmap::Uninitialized(area.Width, area.Height);
+    for (int y = 0; y < area.Height; ++y) {
+        const Pixel* row = buffer_.Row(area.Top + y) + area.Left;
+        std::copy(row, row + area.Width, before.Row(y));
+    }
+    Paint(buffer_, area);
+    for (int y = 0; y < area.Height; ++y) {
+        const Pixel* row = buffer_.Row(area.Top + y) + area.Left;
+        if (!std::equal(row, row + area.Width, before.Row(y))) return true;
+    }
+    return false;
 }
 
 bool TForm::DrawsOnSurface() const {
@@ -146,9 +186,20 @@ LayerStyle TForm::Style() const {
             .Alpha = static_cast<std::uint8_t>(alphaBlend_ ? alphaBlendValue_ : 255)};
 }
 
+std::vector<Rect> TForm::PartsShown(const Rect& formArea) const {
+    if (!ShowsOnlyElements()) return {formArea};
+    DirtyRegion parts;
+    for (const TControl* control : Controls())
+        if (control->Visible()) parts.Add(Intersect(formArea, control->ClippedFormRect()));
+    return parts.Take();
+}
+
 bool TForm::LeftOutAt(Point formPoint) const {
     LayerStyle style = Style();
-    return style.Keyed && buffer_.At(formPoint.X, formPoint.Y) == style.Key;
+    if (!style.Keyed) return false;
+    // Beyond its buffer the window shows only its own colour.
+    if (!buffer_.Bounds().Contains(formPoint)) return ShowsOnlyElements();
+    return buffer_.At(formPoint.X, formPoint.Y) == style.Key;
 }
 
 }  // namespace ui

@@ -77,14 +77,19 @@ public:
     void DoCreate();
 
     // The window's buffer, its parts waiting for a repaint, and how it lies over what is beneath.
+    // The buffer holds the rows of the window that can show anything (Bounds() tells which).
     const Bitmap& Buffer() const { return buffer_; }
     void InvalidateRect(const Rect& formArea);
-    // Repaints what was invalidated and returns those parts (window coordinates).
+    // Repaints what was invalidated and returns the parts in which pixels changed (window
+    // coordinates).
     std::vector<Rect> PaintInvalidated();
     // The main window is the surface's lowest layer, and the surface's coordinates are its own:
     // when it is opaque it draws straight onto the surface and keeps no buffer.
     bool DrawsOnSurface() const;
     LayerStyle Style() const;
+    // The parts of `formArea` where the window may show pixels, apart from one another: a window
+    // whose own colour is its key shows only what its elements paint.
+    std::vector<Rect> PartsShown(const Rect& formArea) const;
     // True where the window's pixel is left out: keyed and exactly the key colour.
     bool LeftOutAt(Point formPoint) const;
 
@@ -103,7 +108,11 @@ private:
     }
     void BringPanelsOnScreen(TWinControl& parent);
     void Maximize();
-    void InvalidateSurface();
+    bool Repaint(const Rect& area);
+    // The part of the window that its buffer holds.
+    Rect BufferArea() const;
+    // True when the window's own colour is its key: it shows only what its elements paint.
+    bool ShowsOnlyElements() const;
 
     std::string caption_;
     TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;

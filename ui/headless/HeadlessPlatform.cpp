@@ -63,13 +63,14 @@ void HeadlessPlatform::ShowWindow(const Rect& desktopArea) {
     windowArea_ = desktopArea;
     if (surface_.Width() != desktopArea.Width || surface_.Height() != desktopArea.Height) {
         surface_ = Bitmap(desktopArea.Width, desktopArea.Height);
-        presented_ = Bitmap(desktopArea.Width, desktopArea.Height);
+        presented_ =
+            options_.KeepsPresentedFrame ? Bitmap(desktopArea.Width, desktopArea.Height) : Bitmap();
     }
 }
 
 void HeadlessPlatform::Present(std::span<const Rect> areas) {
     for (const Rect& area : areas) {
-        Rect part = Intersect(area, surface_.Bounds());
+        Rect part = Intersect(area, presented_.Bounds());
         for (int y = part.Top; y < part.Bottom(); ++y)
             std::copy(surface_.Row(y) + part.Left, surface_.Row(y) + part.Right(),
                       presented_.Row(y) + part.Left);

@@ -16,6 +16,9 @@ public:
         int PixelsPerInch = 96;
         LocalDateTime StartTime{2025, 3, 7, 5, 9, 5, 3};
         LocaleFormats Formats;
+        // False: Present records the rectangles but copies no pixels, like the real platform,
+        // which shows the surface itself (for benchmarks; Presented() is then empty).
+        bool KeepsPresentedFrame = true;
     };
     struct ShownError {
         std::string Title;

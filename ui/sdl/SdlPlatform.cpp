@@ -95,6 +95,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(std::string& error) {
         return nullptr;
     }
     SetHints();
+    // The console takes no text input, so Xlib need not parse the locale's compose table while
+    // SDL opens the input method: that alone was a third of the start-up's processor time.
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
         error = LastError("cannot open the display");
         return nullptr;
