@@ -1,7 +1,11 @@
 #include "config/ConfigFolder.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <utility>
 
 namespace config {
@@ -9,6 +13,11 @@ namespace config {
 namespace {
 
 std::string& FolderSetByTest() {
+    static std::string folder;
+    return folder;
+}
+
+std::string& ChosenConfigFolder() {
     static std::string folder;
     return folder;
 }
@@ -36,7 +45,37 @@ std::string ExecutableFolder() {
     return path.substr(0, path.rfind('/') + 1);
 }
 
-std::string ConfigFolder() { return ExecutableFolder() + "ini/"; }
+std::string ConfigFolder() {
+    if (!ChosenConfigFolder().empty()) return ChosenConfigFolder();
+    return ExecutableFolder() + "ini/";
+}
+
+bool UseConfigFolder(const std::string& folder, std::string& error) {
+    struct stat info;
+    if (stat(folder.c_str(), &info) != 0) {
+        error = folder + ": " + std::strerror(errno);
+        return false;
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        error = folder + ": " + std::strerror(ENOTDIR);
+        return false;
+    }
+    if (access(folder.c_str(), R_OK | X_OK) != 0) {
+        error = folder + ": " + std::strerror(errno);
+        return false;
+    }
+    std::error_code failure;
+    std::string absolute = std::filesystem::absolute(folder, failure).lexically_normal().string();
+    if (failure) {
+        error = folder + ": " + failure.message();
+        return false;
+    }
+    if (!absolute.ends_with('/')) absolute += '/';
+    ChosenConfigFolder() = absolute;
+    return true;
+}
+
+void UseDefaultConfigFolder() { ChosenConfigFolder().clear(); }
 
 void SetExecutableFolderForTests(std::string folder) { FolderSetByTest() = std::move(folder); }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Where the configuration lives: the folder "ini" beside the running executable. Neither the
-// working directory nor the command line plays a part, so the console finds its files however
-// it was started.
+// Where the configuration lives: the folder "ini" beside the running executable, unless the user
+// names another one at start. The working directory plays no part, so the console finds its
+// files however it was started.
 #include <string>
 
 namespace config {
@@ -9,8 +9,16 @@ namespace config {
 // The folder of the running executable, ending with "/".
 std::string ExecutableFolder();
 
-// ExecutableFolder() followed by "ini/".
+// The folder chosen with UseConfigFolder(), else ExecutableFolder() followed by "ini/"; it ends
+// with "/".
 std::string ConfigFolder();
+
+// Makes `folder` the configuration folder, as an absolute path, so that a later change of the
+// working directory cannot move it. False, with a one-line reason in `error`, when it is not a
+// folder that can be read.
+bool UseConfigFolder(const std::string& folder, std::string& error);
+// Back to the folder "ini" beside the executable.
+void UseDefaultConfigFolder();
 
 // For tests only: makes ExecutableFolder() give `folder` (which should end with "/"); an empty
 // `folder` gives back the executable's own. The console itself never calls it.

@@ -107,6 +107,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(std::string& error) {
 }
 
 SdlPlatform::~SdlPlatform() {
+    folderWatch_.reset();  // its thread posts to SDL's queue, which ends with SDL
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
 }
@@ -114,6 +115,15 @@ SdlPlatform::~SdlPlatform() {
 void SdlPlatform::SetTitle(const std::string& title) {
     title_ = title;
     if (window_) SDL_SetWindowTitle(window_, title_.c_str());
+}
+
+void SdlPlatform::KeepAwake() { SDL_DisableScreenSaver(); }
+
+void SdlPlatform::HideIdleCursor(Duration delay) { cursorHider_.emplace(delay, Now()); }
+
+bool SdlPlatform::WatchFolder(const std::string& folder, std::string& error) {
+    folderWatch_ = FolderWatch::Start(folder, error);
+    return folderWatch_ != nullptr;
 }
 
 std::vector<Rect> SdlPlatform::Monitors() {
@@ -130,7 +140,10 @@ std::vector<Rect> SdlPlatform::Monitors() {
 // The logical resolution is 96 on this desktop. What SDL reports on X11 is worked out from the
 // physical size that the monitor or the X server claims, which is often made up (virtual
 // servers, projectors, missing EDID data); taking it would scale the whole layout by chance.
-int SdlPlatform::PixelsPerInch() { return 96; }
+int SdlPlatform::PixelsPerInch() {
+    if (pixelsPerInchOverride_) return *pixelsPerInchOverride_;
+    return 96;
+}
 
 TimePoint SdlPlatform::Now() { return Clock::now(); }
 
@@ -151,12 +164,19 @@ std::optional<Event> SdlPlatform::WaitEvent(std::optional<Duration> timeout) {
     if (timeout) deadline = Now() + *timeout;
     SDL_Event event;
     for (;;) {
-        const int wait = deadline ? MillisecondsUntil(*deadline, Now()) : -1;
+        std::optional<TimePoint> wake = deadline;
+        if (cursorHider_ && cursorHider_->Due() && (!wake || *cursorHider_->Due() < *wake))
+            wake = cursorHider_->Due();
+        const int wait = wake ? MillisecondsUntil(*wake, Now()) : -1;
         if (SDL_WaitEventTimeout(&event, wait) == 0) {
+            if (cursorHider_) cursorHider_->HideIfDue(Now());
+            if (!deadline && wake) continue;  // only the pointer's time was up
             // Without a deadline a failed wait is an error of SDL's; give the caller its turn.
             if (!deadline || Now() >= *deadline) return std::nullopt;
             continue;
         }
+        if (cursorHider_ && event.type == SDL_MOUSEMOTION) cursorHider_->Moved(Now());
+        if (folderWatch_ && folderWatch_->Announces(event)) return Notice(Event::Type::Reload);
         if (auto translated = Translate(event)) return translated;
     }
 }
@@ -258,6 +278,12 @@ void SdlPlatform::Present(std::span<const Rect> areas) {
 }
 
 void SdlPlatform::ShowError(const std::string& title, const std::string& message) {
+    if (errorsOnStderr_) {
+        std::string line = message;
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), line.c_str());
+        return;
+    }
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), window_) !=
         0)
         std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());

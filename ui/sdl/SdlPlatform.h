@@ -5,6 +5,8 @@
 #include <string>
 
 #include "ui/Platform.h"
+#include "ui/sdl/CursorHider.h"
+#include "ui/sdl/FolderWatch.h"
 
 struct SDL_Surface;
 struct SDL_Window;
@@ -23,6 +25,19 @@ public:
 
     // The window's title, which task lists show.
     void SetTitle(const std::string& title);
+
+    // What a kiosk may ask for; none of it happens unless asked.
+    // The screen saver and the display's power saving stay off while the console runs.
+    void KeepAwake();
+    // The pointer disappears after `delay` without movement and comes back when it moves.
+    void HideIdleCursor(Duration delay);
+    // A change to an INI file in `folder` raises a Reload event; false and a one-line reason in
+    // `error` when the folder cannot be watched.
+    bool WatchFolder(const std::string& folder, std::string& error);
+    // Errors go to stderr as one line each instead of into a message box that waits for a click.
+    void ReportErrorsOnStderr() { errorsOnStderr_ = true; }
+    // Takes this logical resolution instead of the display's.
+    void OverridePixelsPerInch(int pixelsPerInch) { pixelsPerInchOverride_ = pixelsPerInch; }
 
     std::vector<Rect> Monitors() override;
     int PixelsPerInch() override;
@@ -50,6 +65,10 @@ private:
     bool surfaceIsNew_ = true;
     Bitmap lent_;       // the window surface's own pixels
     Bitmap converted_;  // where the frame is composed when the window surface is not XRGB
+    std::optional<CursorHider> cursorHider_;
+    std::unique_ptr<FolderWatch> folderWatch_;
+    bool errorsOnStderr_ = false;
+    std::optional<int> pixelsPerInchOverride_;
 };
 
 }  // namespace ui
