@@ -1,6 +1,8 @@
 # One test executable per folder under tests/: every *.cpp in the calling folder, linked with the given libraries.
-include(GoogleTest)
-find_package(GTest REQUIRED)
+if(BUILD_TESTING)
+  include(GoogleTest)
+  find_package(GTest REQUIRED)
+endif()
 
 function(opconsole_test name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
@@ -26,7 +28,9 @@ endfunction()
 
 # One benchmark executable per folder under bench/: every *.cpp in the calling folder, built into
 # build/bench/ as bench_<name>.
-find_package(benchmark REQUIRED)
+if(OPCONSOLE_BENCHMARKS)
+  find_package(benchmark REQUIRED)
+endif()
 function(opconsole_benchmark name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
