@@ -108,6 +108,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(std::string& error) {
 
 SdlPlatform::~SdlPlatform() {
     folderWatch_.reset();  // its thread posts to SDL's queue, which ends with SDL
+    wayland_.reset();      // its buffers belong to SDL's connection
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
 }
@@ -204,7 +205,7 @@ std::optional<Event> SdlPlatform::Translate(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_EXPOSED:
                     // The X server keeps no copy of what was drawn, but the window surface does: a
                     // part that was covered, by the error box for instance, is drawn again from it.
-                    if (!surfaceIsNew_) SDL_UpdateWindowSurface(window_);
+                    if (!surfaceIsNew_ && !wayland_) SDL_UpdateWindowSurface(window_);
                     return std::nullopt;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     surfaceIsNew_ = true;
@@ -226,9 +227,12 @@ Point SdlPlatform::OnDesktop(int windowX, int windowY) const {
 
 void SdlPlatform::ShowWindow(const Rect& desktopArea) {
     if (!window_) {
-        window_ = SDL_CreateWindow(title_.c_str(), desktopArea.Left, desktopArea.Top,
-                                   desktopArea.Width, desktopArea.Height, SDL_WINDOW_BORDERLESS);
+        window_ = OnWayland() ? CreateWaylandWindow(title_, desktopArea)
+                              : SDL_CreateWindow(title_.c_str(), desktopArea.Left, desktopArea.Top,
+                                                 desktopArea.Width, desktopArea.Height,
+                                                 SDL_WINDOW_BORDERLESS);
         if (!window_) throw std::runtime_error(LastError("cannot create the window"));
+        wayland_ = WaylandPresenter::For(window_);
     } else {
         SDL_SetWindowPosition(window_, desktopArea.Left, desktopArea.Top);
         SDL_SetWindowSize(window_, desktopArea.Width, desktopArea.Height);
@@ -248,6 +252,11 @@ SDL_Surface* SdlPlatform::WindowSurface() {
 // X11 gives a window surface of XRGB pixels that needs no locking: the frame is composed right
 // in it. Any other surface gets a bitmap of ours, converted rectangle by rectangle on presenting.
 Bitmap& SdlPlatform::Surface() {
+    if (wayland_) {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window_, &width, &height);
+        return wayland_->Frame(width, height);
+    }
     SDL_Surface* surface = WindowSurface();
     if (Lendable(surface)) {
         lent_ = Bitmap::Over(static_cast<Pixel*>(surface->pixels), surface->w, surface->h,
@@ -260,6 +269,11 @@ Bitmap& SdlPlatform::Surface() {
 }
 
 void SdlPlatform::Present(std::span<const Rect> areas) {
+    if (wayland_) {
+        wayland_->Present(areas);
+        surfaceIsNew_ = false;
+        return;
+    }
     SDL_Surface* surface = WindowSurface();
     const bool convert = !Lendable(surface);
     const Rect drawable{0, 0, surface->w, surface->h};

@@ -7,6 +7,7 @@
 #include "ui/Platform.h"
 #include "ui/sdl/CursorHider.h"
 #include "ui/sdl/FolderWatch.h"
+#include "ui/sdl/WaylandPresenter.h"
 
 struct SDL_Surface;
 struct SDL_Window;
@@ -65,6 +66,7 @@ private:
     bool surfaceIsNew_ = true;
     Bitmap lent_;       // the window surface's own pixels
     Bitmap converted_;  // where the frame is composed when the window surface is not XRGB
+    std::unique_ptr<WaylandPresenter> wayland_;  // on Wayland, in place of the window surface
     std::optional<CursorHider> cursorHider_;
     std::unique_ptr<FolderWatch> folderWatch_;
     bool errorsOnStderr_ = false;
