@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "ui/locale/PosixLocale.h"
+#include "ui/sdl/WindowPlacement.h"
 
 namespace ui {
 namespace {
@@ -226,17 +227,15 @@ Point SdlPlatform::OnDesktop(int windowX, int windowY) const {
 }
 
 void SdlPlatform::ShowWindow(const Rect& desktopArea) {
+    const std::vector<Rect> monitors = Monitors();
+    const bool wholeMonitor =
+        std::find(monitors.begin(), monitors.end(), desktopArea) != monitors.end();
     if (!window_) {
-        window_ = OnWayland() ? CreateWaylandWindow(title_, desktopArea)
-                              : SDL_CreateWindow(title_.c_str(), desktopArea.Left, desktopArea.Top,
-                                                 desktopArea.Width, desktopArea.Height,
-                                                 SDL_WINDOW_BORDERLESS);
+        window_ = OpenWindow(title_, desktopArea, wholeMonitor);
         if (!window_) throw std::runtime_error(LastError("cannot create the window"));
         wayland_ = WaylandPresenter::For(window_);
     } else {
-        SDL_SetWindowPosition(window_, desktopArea.Left, desktopArea.Top);
-        SDL_SetWindowSize(window_, desktopArea.Width, desktopArea.Height);
-        SDL_ShowWindow(window_);
+        MoveWindow(window_, desktopArea, wholeMonitor);
     }
     windowOrigin_ = {desktopArea.Left, desktopArea.Top};
     surfaceIsNew_ = true;

@@ -46,15 +46,6 @@ const wl_registry_listener kRegistryListener{OnGlobal, OnGlobalRemove};
 
 bool OnWayland() { return std::string_view(SDL_GetCurrentVideoDriver()) == "wayland"; }
 
-// A Wayland client cannot place its window: it asks for the full-screen state on the monitor,
-// which every compositor honours. (SDL's Wayland driver loads the GL library for every window
-// that is not meant for Vulkan; nothing here draws with it.)
-SDL_Window* CreateWaylandWindow(const std::string& title, const Rect& desktopArea) {
-    return SDL_CreateWindow(title.c_str(), desktopArea.Left, desktopArea.Top, desktopArea.Width,
-                            desktopArea.Height,
-                            SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN_DESKTOP);
-}
-
 std::unique_ptr<WaylandPresenter> WaylandPresenter::For(SDL_Window* window) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);

@@ -2,10 +2,11 @@
 // Presenting on Wayland. SDL 2.26 gives a Wayland window no software framebuffer; its window
 // surface would go through the GL stack, several times the console's whole memory. The frame is
 // plain XRGB pixels, which is what a Wayland shared-memory buffer holds, so the changed
-// rectangles are copied into such a buffer and attached to SDL's own surface.
+// rectangles are copied into such a buffer and attached to SDL's own surface. (SDL's Wayland
+// driver still loads the GL library for every window that is not meant for Vulkan; without a GL
+// context that costs mapped files, not the frame buffers and shaders of the GL path.)
 #include <memory>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "ui/Bitmap.h"
@@ -24,8 +25,6 @@ namespace ui {
 
 // Whether SDL runs on its Wayland driver.
 bool OnWayland();
-// A window over the monitor of `desktopArea`, made for presenting through a WaylandPresenter.
-SDL_Window* CreateWaylandWindow(const std::string& title, const Rect& desktopArea);
 
 class WaylandPresenter {
 public:
