@@ -139,9 +139,10 @@ std::vector<Rect> SdlPlatform::Monitors() {
     return monitors;
 }
 
-// The logical resolution is 96 on this desktop. What SDL reports on X11 is worked out from the
-// physical size that the monitor or the X server claims, which is often made up (virtual
-// servers, projectors, missing EDID data); taking it would scale the whole layout by chance.
+// The logical resolution is 96 on this desktop, unless the user asks for a scale. What SDL
+// reports on X11 is worked out from the physical size that the monitor or the X server claims,
+// which is often made up (virtual servers, projectors, missing EDID data); taking it would scale
+// the whole layout by chance.
 int SdlPlatform::PixelsPerInch() {
     if (pixelsPerInchOverride_) return *pixelsPerInchOverride_;
     return 96;
