@@ -101,6 +101,23 @@ TEST_F(FolderWatchTest, TheReloadReachesTheApplication) {
     EXPECT_EQ(reloads, 1);
 }
 
+// A deployment puts a new folder in place by swapping the link that names it.
+TEST_F(FolderWatchTest, AFolderSwappedInUnderItsNameIsWatchedInstead) {
+    std::filesystem::create_directories(folder / "release1");
+    std::filesystem::create_directories(folder / "release2");
+    std::filesystem::create_directory_symlink("release1", folder / "wall");
+    std::string error;
+    ASSERT_TRUE(platform->WatchFolder((folder / "wall").string() + "/", error)) << error;
+    EXPECT_EQ(ReloadsWithin(500ms), 0);
+
+    std::filesystem::create_directory_symlink("release2", folder / "wall.new");
+    std::filesystem::rename(folder / "wall.new", folder / "wall");
+    EXPECT_TRUE(NextEventIsReload());
+
+    Write("release2/default.ini", "[FormTop]\nPanel4=Second release\n");
+    EXPECT_TRUE(NextEventIsReload());
+}
+
 TEST_F(FolderWatchTest, AFolderThatIsNotThereCannotBeWatched) {
     std::string error;
     EXPECT_FALSE(platform->WatchFolder((folder / "missing").string(), error));

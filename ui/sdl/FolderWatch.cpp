@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -20,27 +21,16 @@ constexpr int kQuietMilliseconds = 150;
 constexpr std::uint32_t kChanges = IN_CLOSE_WRITE | IN_CREATE | IN_DELETE | IN_MOVED_FROM |
                                    IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF;
 
+// A folder is often put in place whole: renamed into place, or as a link that is swapped for one
+// to a new folder. Its parent tells when that happens under its name.
+constexpr std::uint32_t kReplacements = IN_CREATE | IN_MOVED_TO | IN_ONLYDIR;
+
 // The console reads only INI files; an editor's swap or backup files beside them change nothing
 // that is shown. A change to the folder itself (it went away) has no name and counts.
 bool Matters(const inotify_event& change) {
     if (change.len == 0) return true;
     std::string_view name(change.name);
     return name.ends_with(".ini");
-}
-
-// Reads every notification that is waiting; whether one of them matters.
-bool TakeNotifications(int notifications) {
-    alignas(inotify_event) std::array<char, 4096> buffer;
-    bool matters = false;
-    for (;;) {
-        ssize_t length = read(notifications, buffer.data(), buffer.size());
-        if (length <= 0) return matters;  // EAGAIN: all taken
-        for (ssize_t at = 0; at < length;) {
-            const auto* change = reinterpret_cast<const inotify_event*>(buffer.data() + at);
-            matters = matters || Matters(*change);
-            at += static_cast<ssize_t>(sizeof(inotify_event) + change->len);
-        }
-    }
 }
 
 // Waits for a notification or the stop; false when the thread is to end.
@@ -77,12 +67,42 @@ std::unique_ptr<FolderWatch> FolderWatch::Start(const std::string& folder, std::
         close(notifications);
         return nullptr;
     }
-    return std::unique_ptr<FolderWatch>(new FolderWatch(notifications, stop, eventType));
+    return std::unique_ptr<FolderWatch>(new FolderWatch(notifications, stop, eventType, folder));
 }
 
-FolderWatch::FolderWatch(int notifications, int stop, Uint32 eventType)
-    : notifications_(notifications), stop_(stop), eventType_(eventType) {
+FolderWatch::FolderWatch(int notifications, int stop, Uint32 eventType, std::string folder)
+    : notifications_(notifications),
+      stop_(stop),
+      eventType_(eventType),
+      folder_(std::move(folder)) {
+    std::string path = folder_;
+    while (path.size() > 1 && path.ends_with('/')) path.pop_back();
+    const std::size_t slash = path.rfind('/');
+    folderName_ = path.substr(slash + 1);
+    const std::string parent = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    // Without the parent's notifications only a replaced folder goes unseen.
+    parentWatch_ = inotify_add_watch(notifications_, parent.c_str(), kReplacements);
     thread_ = std::thread([this] { WaitForChanges(); });
+}
+
+bool FolderWatch::TakeNotifications() {
+    alignas(inotify_event) std::array<char, 4096> buffer;
+    bool matters = false;
+    for (;;) {
+        ssize_t length = read(notifications_, buffer.data(), buffer.size());
+        if (length <= 0) return matters;  // EAGAIN: all taken
+        for (ssize_t at = 0; at < length;) {
+            const auto* change = reinterpret_cast<const inotify_event*>(buffer.data() + at);
+            if (change->wd != parentWatch_) {
+                matters = matters || Matters(*change);
+            } else if (change->len != 0 && folderName_ == change->name) {
+                // The folder under the name is a new one: watch it instead.
+                inotify_add_watch(notifications_, folder_.c_str(), kChanges | IN_ONLYDIR);
+                matters = true;
+            }
+            at += static_cast<ssize_t>(sizeof(inotify_event) + change->len);
+        }
+    }
 }
 
 FolderWatch::~FolderWatch() {
@@ -99,12 +119,12 @@ void FolderWatch::WaitForChanges() {
     bool changed = false;
     for (;;) {
         if (!WaitReadable(notifications_, stop_, -1, changed)) return;
-        if (!TakeNotifications(notifications_)) continue;
+        if (!TakeNotifications()) continue;
         // Gather the rest of the burst before announcing it.
         for (;;) {
             if (!WaitReadable(notifications_, stop_, kQuietMilliseconds, changed)) return;
             if (!changed) break;
-            TakeNotifications(notifications_);
+            TakeNotifications();
         }
         Announce();
     }

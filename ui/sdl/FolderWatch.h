@@ -28,13 +28,18 @@ public:
     bool Announces(const SDL_Event& event);
 
 private:
-    FolderWatch(int notifications, int stop, Uint32 eventType);
+    FolderWatch(int notifications, int stop, Uint32 eventType, std::string folder);
     void WaitForChanges();
+    // Reads every notification that is waiting; whether one of them matters.
+    bool TakeNotifications();
     void Announce();
 
     int notifications_;  // the inotify descriptor
     int stop_;           // an eventfd that tells the thread to end
     Uint32 eventType_;
+    std::string folder_;
+    std::string folderName_;  // its last part, as its parent names it
+    int parentWatch_ = -1;
     std::atomic<bool> announced_ = false;  // an announcement waits in SDL's queue
     std::thread thread_;
 };
