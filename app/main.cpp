@@ -1,35 +1,28 @@
-// opconsole: a full-screen operator console. Takes no arguments; reads its texts from the folder
-// "ini" beside the executable when the user clicks the picture.
+// opconsole: a full-screen operator console. Without options it reads its texts from the folder
+// "ini" beside the executable when the user clicks the picture; the options serve kiosks.
 #include <clocale>
 #include <cstdio>
-#include <exception>
-#include <memory>
-#include <string>
+#include <string_view>
+#include <vector>
 
-#include "app/Console.h"
-#include "ui/Application.h"
-#include "ui/sdl/SdlPlatform.h"
+#include "app/Options.h"
+#include "app/RunConsole.h"
 
-int main() {
+int main(int argc, char** argv) {
     // Texts and clock formats follow the user's locale.
     std::setlocale(LC_ALL, "");
 
-    std::string error;
-    std::unique_ptr<ui::SdlPlatform> platform = ui::SdlPlatform::Open(error);
-    if (!platform) {
-        std::fprintf(stderr, "opconsole: %s\n", error.c_str());
-        return 1;
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const app::CommandLine line = app::ParseCommandLine(arguments);
+    switch (line.What) {
+        case app::CommandLine::Action::Help: std::fputs(app::HelpText().c_str(), stdout); return 0;
+        case app::CommandLine::Action::Version:
+            std::fputs(app::VersionText().c_str(), stdout);
+            return 0;
+        case app::CommandLine::Action::Misuse:
+            std::fprintf(stderr, "opconsole: %s\n%s", line.Error.c_str(), app::UsageText().c_str());
+            return 2;
+        case app::CommandLine::Action::Run: break;
     }
-    // Errors inside handlers are shown in a message box and the program goes on; what escapes
-    // here happened while the screens were created or first shown, and ends the program.
-    try {
-        ui::TApplication application(*platform);
-        platform->SetTitle(application.Title());
-        app::CreateScreens(application);
-        application.Run();
-    } catch (const std::exception& failure) {
-        std::fprintf(stderr, "opconsole: %s\n", failure.what());
-        return 1;
-    }
-    return 0;
+    return app::RunConsole(line.Values);
 }

@@ -1,7 +1,9 @@
 # One test executable per folder under tests/: every *.cpp in the calling folder, linked with the
 # given libraries; PROPERTIES (for example LABELS long) are set on each of its tests.
-include(GoogleTest)
-find_package(GTest REQUIRED)
+if(BUILD_TESTING)
+  include(GoogleTest)
+  find_package(GTest REQUIRED)
+endif()
 
 function(opconsole_test name)
   cmake_parse_arguments(ARG "" "" "LIBS;PROPERTIES" ${ARGN})
@@ -30,7 +32,9 @@ endfunction()
 
 # One benchmark executable per folder under bench/: every *.cpp in the calling folder, built into
 # build/bench/ as bench_<name>.
-find_package(benchmark REQUIRED)
+if(OPCONSOLE_BENCHMARKS)
+  find_package(benchmark REQUIRED)
+endif()
 function(opconsole_benchmark name)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)

@@ -1,7 +1,10 @@
 #include "config/ConfigFolder.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -15,6 +18,11 @@ std::string& ChosenConfigFolder() {
 }
 
 std::string& FolderSetByTest() {
+    static std::string folder;
+    return folder;
+}
+
+std::string& ChosenConfigFolder() {
     static std::string folder;
     return folder;
 }
@@ -57,6 +65,24 @@ void SetConfigFolder(const std::string& folder) {
     std::string chosen = error ? folder : absolute.lexically_normal().string();
     if (!chosen.ends_with('/')) chosen += '/';
     ChosenConfigFolder() = chosen;
+}
+
+bool UseConfigFolder(const std::string& folder, std::string& error) {
+    struct stat info;
+    if (stat(folder.c_str(), &info) != 0) {
+        error = folder + ": " + std::strerror(errno);
+        return false;
+    }
+    if (!S_ISDIR(info.st_mode)) {
+        error = folder + ": " + std::strerror(ENOTDIR);
+        return false;
+    }
+    if (access(folder.c_str(), R_OK | X_OK) != 0) {
+        error = folder + ": " + std::strerror(errno);
+        return false;
+    }
+    SetConfigFolder(folder);
+    return true;
 }
 
 void SetExecutableFolderForTests(std::string folder) { FolderSetByTest() = std::move(folder); }

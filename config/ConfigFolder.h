@@ -1,7 +1,7 @@
 #pragma once
-// Where the configuration lives: the folder "ini" beside the running executable, unless a
-// command-line option chose another. The working directory plays no part once the program has
-// started, so the console finds its files however it was started.
+// Where the configuration lives: the folder "ini" beside the running executable, unless the user
+// names another one at start. The working directory plays no part, so the console finds its
+// files however it was started.
 #include <string>
 
 namespace config {
@@ -9,14 +9,17 @@ namespace config {
 // The folder of the running executable, ending with "/".
 std::string ExecutableFolder();
 
-// The folder chosen with SetConfigFolder, or else ExecutableFolder() followed by "ini/"; it
-// ends with "/".
+// The folder chosen with SetConfigFolder() or UseConfigFolder(), else ExecutableFolder() followed
+// by "ini/"; it ends with "/".
 std::string ConfigFolder();
 
-// Chooses the configuration folder, for a command-line option such as --config-dir: a relative
-// `folder` is taken from the working directory now, so that the choice holds whatever happens to
-// the working directory later. An empty `folder` gives back the folder beside the executable.
+// Chooses the configuration folder as an absolute path, so that a later change of the working
+// directory cannot move it. An empty `folder` gives back the folder "ini" beside the executable.
+// The folder need not exist: the tools show what the console would show without one.
 void SetConfigFolder(const std::string& folder);
+// The console's choice: as SetConfigFolder(), but false, with a one-line reason in `error`, when
+// `folder` is not a folder that can be read.
+bool UseConfigFolder(const std::string& folder, std::string& error);
 
 // For tests only: makes ExecutableFolder() give `folder` (which should end with "/"); an empty
 // `folder` gives back the executable's own. The console itself never calls it.

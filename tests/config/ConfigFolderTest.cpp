@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
+
+#include "TempFolder.h"
 
 namespace {
 
@@ -32,19 +35,63 @@ TEST(ConfigFolder, TestsCanMoveTheExecutableFolder) {
     EXPECT_EQ(config::ConfigFolder(), BuildFolder() + "ini/");
 }
 
-TEST(ConfigFolder, ChosenFolderIsAbsoluteAndEndsWithASlash) {
-    auto before = std::filesystem::current_path();
-    std::filesystem::current_path("/tmp");
-    config::SetConfigFolder("site/./ini");
-    std::string relative = config::ConfigFolder();
-    config::SetConfigFolder("/etc/opconsole/");
-    std::string absolute = config::ConfigFolder();
-    config::SetConfigFolder("");
-    std::string dropped = config::ConfigFolder();
+struct ChosenFolderCase {
+    const char* Given;   // relative to a fresh temporary folder, which is the working directory
+    const char* Chosen;  // the same way; empty when the choice is refused
+    const char* Error;   // what follows the given name in the reason
+};
+
+TEST(ConfigFolder, AChosenFolderIsKeptAbsoluteAndMustBeAReadableFolder) {
+    const ChosenFolderCase cases[] = {
+        {"wall", "wall/", ""},
+        {"wall/", "wall/", ""},
+        {"./wall//../wall", "wall/", ""},
+        {"missing", "", ": No such file or directory"},
+        {"file", "", ": Not a directory"},
+        {"wall/default.ini", "", ": Not a directory"},
+    };
+    const auto before = std::filesystem::current_path();
+    config_test::TempFolder temp;
+    const auto root = std::filesystem::canonical(temp.Path());
+    std::filesystem::create_directories(root / "wall");
+    temp.Write("file", "");
+    temp.Write("wall/default.ini", "");
+    std::filesystem::current_path(root);
+    for (const ChosenFolderCase& c : cases) {
+        std::string error;
+        const bool taken = config::UseConfigFolder(c.Given, error);
+        EXPECT_EQ(taken, *c.Chosen != 0) << c.Given;
+        if (taken) {
+            EXPECT_EQ(config::ConfigFolder(), root.string() + "/" + c.Chosen) << c.Given;
+        } else {
+            EXPECT_EQ(error, std::string(c.Given) + c.Error);
+        }
+        config::SetConfigFolder("");
+    }
     std::filesystem::current_path(before);
-    EXPECT_EQ(relative, "/tmp/site/ini/");
-    EXPECT_EQ(absolute, "/etc/opconsole/");
-    EXPECT_EQ(dropped, BuildFolder() + "ini/");
+    EXPECT_EQ(config::ConfigFolder(), BuildFolder() + "ini/");
+}
+
+TEST(ConfigFolder, AChosenFolderStaysWhenTheWorkingDirectoryChanges) {
+    const auto before = std::filesystem::current_path();
+    std::string error;
+    ASSERT_TRUE(config::UseConfigFolder(".", error)) << error;
+    std::filesystem::current_path("/");
+    EXPECT_EQ(config::ConfigFolder(), before.string() + "/");
+    std::filesystem::current_path(before);
+    config::SetConfigFolder("");
+}
+
+TEST(ConfigFolder, AFolderThatCannotBeReadIsRefused) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+    config_test::TempFolder temp;
+    const auto root = temp.Path() / "locked";
+    std::filesystem::create_directories(root);
+    std::filesystem::permissions(root, std::filesystem::perms::none);
+    std::string error;
+    EXPECT_FALSE(config::UseConfigFolder(root.string(), error));
+    EXPECT_EQ(error, root.string() + ": Permission denied");
+    std::filesystem::permissions(root, std::filesystem::perms::owner_all);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "ui/locale/PosixLocale.h"
 #include "ui/sdl/XftDpi.h"
+#include "ui/sdl/WindowPlacement.h"
 
 namespace ui {
 namespace {
@@ -111,6 +112,8 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(std::string& error) {
 }
 
 SdlPlatform::~SdlPlatform() {
+    folderWatch_.reset();  // its thread posts to SDL's queue, which ends with SDL
+    wayland_.reset();      // its buffers belong to SDL's connection
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
 }
@@ -118,6 +121,15 @@ SdlPlatform::~SdlPlatform() {
 void SdlPlatform::SetTitle(const std::string& title) {
     title_ = title;
     if (window_) SDL_SetWindowTitle(window_, title_.c_str());
+}
+
+void SdlPlatform::KeepAwake() { SDL_DisableScreenSaver(); }
+
+void SdlPlatform::HideIdleCursor(Duration delay) { cursorHider_.emplace(delay, Now()); }
+
+bool SdlPlatform::WatchFolder(const std::string& folder, std::string& error) {
+    folderWatch_ = FolderWatch::Start(folder, error);
+    return folderWatch_ != nullptr;
 }
 
 std::vector<Rect> SdlPlatform::Monitors() {
@@ -159,12 +171,19 @@ std::optional<Event> SdlPlatform::WaitEvent(std::optional<Duration> timeout) {
     if (timeout) deadline = Now() + *timeout;
     SDL_Event event;
     for (;;) {
-        const int wait = deadline ? MillisecondsUntil(*deadline, Now()) : -1;
+        std::optional<TimePoint> wake = deadline;
+        if (cursorHider_ && cursorHider_->Due() && (!wake || *cursorHider_->Due() < *wake))
+            wake = cursorHider_->Due();
+        const int wait = wake ? MillisecondsUntil(*wake, Now()) : -1;
         if (SDL_WaitEventTimeout(&event, wait) == 0) {
+            if (cursorHider_) cursorHider_->HideIfDue(Now());
+            if (!deadline && wake) continue;  // only the pointer's time was up
             // Without a deadline a failed wait is an error of SDL's; give the caller its turn.
             if (!deadline || Now() >= *deadline) return std::nullopt;
             continue;
         }
+        if (cursorHider_ && event.type == SDL_MOUSEMOTION) cursorHider_->Moved(Now());
+        if (folderWatch_ && folderWatch_->Announces(event)) return Notice(Event::Type::Reload);
         if (auto translated = Translate(event)) return translated;
     }
 }
@@ -192,7 +211,7 @@ std::optional<Event> SdlPlatform::Translate(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_EXPOSED:
                     // The X server keeps no copy of what was drawn, but the window surface does: a
                     // part that was covered, by the error box for instance, is drawn again from it.
-                    if (!surfaceIsNew_) SDL_UpdateWindowSurface(window_);
+                    if (!surfaceIsNew_ && !wayland_) SDL_UpdateWindowSurface(window_);
                     return std::nullopt;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     surfaceIsNew_ = true;
@@ -213,14 +232,15 @@ Point SdlPlatform::OnDesktop(int windowX, int windowY) const {
 }
 
 void SdlPlatform::ShowWindow(const Rect& desktopArea) {
+    const std::vector<Rect> monitors = Monitors();
+    const bool wholeMonitor =
+        std::find(monitors.begin(), monitors.end(), desktopArea) != monitors.end();
     if (!window_) {
-        window_ = SDL_CreateWindow(title_.c_str(), desktopArea.Left, desktopArea.Top,
-                                   desktopArea.Width, desktopArea.Height, SDL_WINDOW_BORDERLESS);
+        window_ = OpenWindow(title_, desktopArea, wholeMonitor);
         if (!window_) throw std::runtime_error(LastError("cannot create the window"));
+        wayland_ = WaylandPresenter::For(window_);
     } else {
-        SDL_SetWindowPosition(window_, desktopArea.Left, desktopArea.Top);
-        SDL_SetWindowSize(window_, desktopArea.Width, desktopArea.Height);
-        SDL_ShowWindow(window_);
+        MoveWindow(window_, desktopArea, wholeMonitor);
     }
     windowOrigin_ = {desktopArea.Left, desktopArea.Top};
     surfaceIsNew_ = true;
@@ -236,6 +256,11 @@ SDL_Surface* SdlPlatform::WindowSurface() {
 // X11 gives a window surface of XRGB pixels that needs no locking: the frame is composed right
 // in it. Any other surface gets a bitmap of ours, converted rectangle by rectangle on presenting.
 Bitmap& SdlPlatform::Surface() {
+    if (wayland_) {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window_, &width, &height);
+        return wayland_->Frame(width, height);
+    }
     SDL_Surface* surface = WindowSurface();
     if (Lendable(surface)) {
         lent_ = Bitmap::Over(static_cast<Pixel*>(surface->pixels), surface->w, surface->h,
@@ -248,6 +273,11 @@ Bitmap& SdlPlatform::Surface() {
 }
 
 void SdlPlatform::Present(std::span<const Rect> areas) {
+    if (wayland_) {
+        wayland_->Present(areas);
+        surfaceIsNew_ = false;
+        return;
+    }
     SDL_Surface* surface = WindowSurface();
     const bool convert = !Lendable(surface);
     const Rect drawable{0, 0, surface->w, surface->h};
@@ -266,6 +296,12 @@ void SdlPlatform::Present(std::span<const Rect> areas) {
 }
 
 void SdlPlatform::ShowError(const std::string& title, const std::string& message) {
+    if (errorsOnStderr_) {
+        std::string line = message;
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), line.c_str());
+        return;
+    }
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), window_) !=
         0)
         std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());

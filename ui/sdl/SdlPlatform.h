@@ -6,6 +6,9 @@
 #include <string>
 
 #include "ui/Platform.h"
+#include "ui/sdl/CursorHider.h"
+#include "ui/sdl/FolderWatch.h"
+#include "ui/sdl/WaylandPresenter.h"
 
 struct SDL_Surface;
 struct SDL_Window;
@@ -27,6 +30,17 @@ public:
     // A resolution chosen by the user, which takes the place of the desktop's; set before the
     // windows are made.
     void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
+
+    // What a kiosk may ask for; none of it happens unless asked.
+    // The screen saver and the display's power saving stay off while the console runs.
+    void KeepAwake();
+    // The pointer disappears after `delay` without movement and comes back when it moves.
+    void HideIdleCursor(Duration delay);
+    // A change to an INI file in `folder` raises a Reload event; false and a one-line reason in
+    // `error` when the folder cannot be watched.
+    bool WatchFolder(const std::string& folder, std::string& error);
+    // Errors go to stderr as one line each instead of into a message box that waits for a click.
+    void ReportErrorsOnStderr() { errorsOnStderr_ = true; }
 
     std::vector<Rect> Monitors() override;
     int PixelsPerInch() override;
@@ -55,6 +69,10 @@ private:
     bool surfaceIsNew_ = true;
     Bitmap lent_;       // the window surface's own pixels
     Bitmap converted_;  // where the frame is composed when the window surface is not XRGB
+    std::unique_ptr<WaylandPresenter> wayland_;  // on Wayland, in place of the window surface
+    std::optional<CursorHider> cursorHider_;
+    std::unique_ptr<FolderWatch> folderWatch_;
+    bool errorsOnStderr_ = false;
 };
 
 }  // namespace ui

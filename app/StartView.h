@@ -1,0 +1,18 @@
+#pragma once
+// What the console shows at start when a kiosk asks for more than the picture: another monitor,
+// the frame of bars, a chosen page. Each step does what the user's own action would do.
+#include <string>
+
+namespace app {
+
+// Puts the background screen on monitor `index` (counted from 0) before it is first shown.
+void CoverMonitor(int index);
+
+// Lays the bars out as the first click on the picture does. The main window must be shown.
+void ShowFrame();
+
+// Chooses the menu entry that reads `text`, as a click on it does; false when no entry reads so.
+// The frame must be shown.
+bool ChoosePage(const std::string& text);
+
+}  // namespace app

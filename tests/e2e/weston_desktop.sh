@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Under weston's desktop shell, which keeps a panel along the top and places new windows itself,
+# the console still covers the output exactly: through XWayland and natively on Wayland, it looks
+# as it does on a plain X server of the same size. weston runs nested in Xvfb, as the
+# unprivileged user nobody when the test runs as root; without weston the test is skipped
+# (exit code 77) with the reason.
+# Usage: weston_desktop.sh BUILD_DIR
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+readonly ORANGE_OVER_THE_PICTURE_AT_30_30=CC7F08 # the top bar on a 1024 x 768 screen
+readonly SKIPPED=77
+
+program="$1/opconsole"
+skip() {
+  echo "SKIPPED: $*"
+  exit "$SKIPPED"
+}
+command -v weston >/dev/null || skip "weston is not installed (apt-get install weston)"
+
+runtime="$E2E_WORK/runtime"
+mkdir -m 700 "$runtime"
+as_user=()
+if ((EUID == 0)); then
+  chown nobody "$runtime" "$E2E_WORK"
+  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+"${as_user[@]}" test -x "$program" ||
+  skip "the user nobody cannot run $program (a folder on its path is closed to others)"
+
+e2e_start_xvfb 1024x768
+
+shot="$E2E_WORK/screen.png"
+reference="$E2E_WORK/x11.png"
+e2e_start_program "$program" --show-frame
+e2e_wait_window
+e2e_wait_pixel "$shot" 30 30 "$ORANGE_OVER_THE_PICTURE_AT_30_30"
+cp "$shot" "$reference"
+e2e_stop_program TERM
+
+# The screen equals the reference but for the clock, which ticks on between the runs.
+same_but_clock() {
+  e2e_screenshot "$shot"
+  local area
+  for area in 700x768+0+0 324x690+700+78; do
+    [[ $(compare -metric AE "$shot[$area]" "$reference[$area]" null: 2>&1) == 0 ]] || return 1
+  done
+}
+
+set -m
+"${as_user[@]}" env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$runtime" \
+  weston --backend=x11-backend.so --xwayland --use-pixman --width=1024 --height=768 \
+  --socket=wayland-e2e >"$E2E_WORK/weston.log" 2>&1 &
+WESTON_PID=$!
+set +m
+stop_weston() {
+  local status=$?
+  kill -TERM "$WESTON_PID" 2>/dev/null || true
+  return "$status"
+}
+trap 'stop_weston; e2e_cleanup' EXIT
+
+xwayland_display() { grep -o 'listening on display :[0-9]*' "$E2E_WORK/weston.log" | grep -o ':[0-9]*'; }
+e2e_wait_until xwayland_display >/dev/null || e2e_fail "weston did not start: $(tail -5 "$E2E_WORK/weston.log")"
+
+# run_inside WHAT ENV...: the console in weston's session, until it looks as the reference.
+# weston draws the pointer into its output, so the console hides it from the start.
+run_inside() {
+  local what=$1
+  shift
+  "${as_user[@]}" env -i PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$runtime" "$@" \
+    "$program" --show-frame --hide-cursor 0 >"$E2E_WORK/inside.out" 2>"$E2E_WORK/inside.err" &
+  local pid=$!
+  e2e_wait_until same_but_clock ||
+    e2e_fail "$what: $(e2e_differing_pixels "$shot" "$reference") pixels differ; $(cat "$E2E_WORK/inside.err")"
+  echo "ok: $what: the console covers the output as on X11"
+  kill -TERM "$pid"
+  local status=0
+  wait "$pid" || status=$?
+  e2e_expect "$what: exit code" 0 "$status"
+}
+
+run_inside "through XWayland" DISPLAY="$(xwayland_display)"
+run_inside "on Wayland" WAYLAND_DISPLAY=wayland-e2e
