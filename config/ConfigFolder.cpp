@@ -22,11 +22,6 @@ std::string& FolderSetByTest() {
     return folder;
 }
 
-std::string& ChosenConfigFolder() {
-    static std::string folder;
-    return folder;
-}
-
 // The full path of the running executable as the kernel reports it; empty if it cannot.
 std::string ExecutablePath() {
     std::string path(256, '\0');
