@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "ui/locale/PosixLocale.h"
+#include "ui/sdl/DisplayConnection.h"
 
 namespace ui {
 namespace {
@@ -26,12 +27,15 @@ void SetHints() {
     // desktop's small double-click square, so that quick clicks on two neighbouring menu entries
     // stay two clicks.
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
-    // A window manager's close request arrives as the window's close event; SDL_QUIT is left to
-    // SIGINT and SIGTERM, so that one request is one event.
+    // A window manager's close request arrives as the window's close event alone, so that one
+    // request is one event.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // A console on the desk is an ordinary program: the screen saver and power settings of the
     // desktop stay in charge.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Signals are the platform's own (SignalEvents): SDL's handlers would only turn SIGINT and
+    // SIGTERM into a quit event that a wait on the display does not wake for.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
 
 std::string LastError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
@@ -52,6 +56,9 @@ std::string ScreenDrivers() {
     }
     return names;
 }
+
+// How soon a signal is seen where SDL has to do the waiting.
+constexpr Duration kSignalLatency{100};
 
 // SDL waits in whole milliseconds; rounding up keeps a wait from ending before its deadline.
 int MillisecondsUntil(TimePoint deadline, TimePoint now) {
@@ -146,18 +153,29 @@ LocalDateTime SdlPlatform::LocalNow() {
 
 LocaleFormats SdlPlatform::ReadLocaleFormats() { return ReadPosixLocaleFormats(); }
 
+// SDL is only polled, never asked to wait: see DisplayConnection.h for why.
 std::optional<Event> SdlPlatform::WaitEvent(std::optional<Duration> timeout) {
     std::optional<TimePoint> deadline;
     if (timeout) deadline = Now() + *timeout;
     SDL_Event event;
     for (;;) {
-        const int wait = deadline ? MillisecondsUntil(*deadline, Now()) : -1;
-        if (SDL_WaitEventTimeout(&event, wait) == 0) {
-            // Without a deadline a failed wait is an error of SDL's; give the caller its turn.
-            if (!deadline || Now() >= *deadline) return std::nullopt;
-            continue;
+        if (auto asked = signals_.Take()) return Notice(*asked);
+        while (SDL_PollEvent(&event))
+            if (auto translated = Translate(event)) return translated;
+        std::optional<Duration> left;
+        if (deadline) {
+            if (Now() >= *deadline) return std::nullopt;
+            left = Duration(MillisecondsUntil(*deadline, Now()));
         }
-        if (auto translated = Translate(event)) return translated;
+        if (displayFd_) {
+            WaitReadable({*displayFd_, signals_.WakeFd()}, left);
+        } else {
+            // A driver without a connection to wait on: SDL waits, briefly, so that a signal
+            // is still seen soon.
+            const Duration slice = left ? std::min(*left, kSignalLatency) : kSignalLatency;
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(slice.count())) != 0)
+                if (auto translated = Translate(event)) return translated;
+        }
     }
 }
 
@@ -209,6 +227,7 @@ void SdlPlatform::ShowWindow(const Rect& desktopArea) {
         window_ = SDL_CreateWindow(title_.c_str(), desktopArea.Left, desktopArea.Top,
                                    desktopArea.Width, desktopArea.Height, SDL_WINDOW_BORDERLESS);
         if (!window_) throw std::runtime_error(LastError("cannot create the window"));
+        displayFd_ = DisplayConnectionFd(window_);
     } else {
         SDL_SetWindowPosition(window_, desktopArea.Left, desktopArea.Top);
         SDL_SetWindowSize(window_, desktopArea.Width, desktopArea.Height);

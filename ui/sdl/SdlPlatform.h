@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/Platform.h"
+#include "ui/sdl/SignalEvents.h"
 
 struct SDL_Surface;
 struct SDL_Window;
@@ -43,7 +44,10 @@ private:
     Point OnDesktop(int windowX, int windowY) const;
     SDL_Surface* WindowSurface();
 
+    SignalEvents signals_;
     SDL_Window* window_ = nullptr;
+    // The display server's connection, where the driver has one to wait on.
+    std::optional<int> displayFd_;
     Point windowOrigin_;
     std::string title_;
     // Until the first present into a new window surface there is nothing to show again.
