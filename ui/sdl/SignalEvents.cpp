@@ -9,6 +9,8 @@
 namespace ui {
 namespace {
 
+constexpr int kIgnored[] = {SIGPIPE, SIGUSR1, SIGUSR2, SIGALRM};
+
 volatile std::sig_atomic_t closeAsked = 0;
 volatile std::sig_atomic_t reloadAsked = 0;
 int wakeRead = -1;
@@ -46,11 +48,18 @@ SignalEvents::SignalEvents() {
     // Ctrl+C in the terminal and a service manager's stop end the console in order.
     Handle(SIGINT, Note);
     Handle(SIGTERM, Note);
+    // A closed terminal or session, and a service manager's reload, send SIGHUP: what is shown is
+    // shown anew from the files.
+    Handle(SIGHUP, Note);
+    // Signals that would end the console by default for no reason of its own: a write to a
+    // closed pipe, and the ones that other programs send for their own purposes. SIGQUIT keeps
+    // its core dump, which is asked for on purpose.
+    for (int ignored : kIgnored) Handle(ignored, SIG_IGN);
 }
 
 SignalEvents::~SignalEvents() {
-    Handle(SIGINT, SIG_DFL);
-    Handle(SIGTERM, SIG_DFL);
+    for (int handled : {SIGINT, SIGTERM, SIGHUP}) Handle(handled, SIG_DFL);
+    for (int ignored : kIgnored) Handle(ignored, SIG_DFL);
     if (wakeRead >= 0) close(wakeRead);
     if (wakeWrite >= 0) close(wakeWrite);
     wakeRead = wakeWrite = -1;
