@@ -42,29 +42,43 @@ std::string_view Unquoted(std::string_view value) {
 
 }  // namespace
 
-KeyFinder::KeyFinder(std::string_view section, std::string_view key)
-    : section_(section), key_(key) {}
+KeyFinder::KeyFinder(std::span<const IniKey> keys) {
+    for (const IniKey& key : keys)
+        wanted_.push_back({.Section = std::string(key.Section), .Key = std::string(key.Key)});
+}
 
 bool KeyFinder::Feed(std::string_view line) {
-    if (settled_) return false;
     line = TrimBlanks(line);
-    if (line.empty() || line.front() == ';') return true;
-    if (line.front() == '[') {
-        // A header after the wanted section ends it; a later section of the same name is not read.
-        if (inSection_) settled_ = true;
-        inSection_ = SameName(SectionName(line), section_);
-        return !settled_;
+    if (line.empty() || line.front() == ';') return !AllSettled();
+    if (line.front() == '[')
+        TakeHeader(line);
+    else
+        TakeEntry(line);
+    return !AllSettled();
+}
+
+// A header after a wanted section ends it; a later section of the same name is not read.
+void KeyFinder::TakeHeader(std::string_view line) {
+    std::string_view name = SectionName(line);
+    for (Wanted& wanted : wanted_) {
+        if (wanted.Where == Stage::Inside)
+            wanted.Where = Stage::After;
+        else if (wanted.Where == Stage::Before && SameName(name, wanted.Section))
+            wanted.Where = Stage::Inside;
     }
-    if (inSection_) TakeEntry(line);
-    return !settled_;
 }
 
 void KeyFinder::TakeEntry(std::string_view line) {
     auto equals = line.find('=');
     if (equals == std::string_view::npos) return;
-    if (!SameName(TrimBlanks(line.substr(0, equals)), key_)) return;
-    value_ = std::string(UpToZero(Unquoted(TrimBlanks(line.substr(equals + 1)))));
-    settled_ = true;
+    std::string_view key = TrimBlanks(line.substr(0, equals));
+    for (Wanted& wanted : wanted_)
+        if (wanted.Where == Stage::Inside && !wanted.Value && SameName(key, wanted.Key))
+            wanted.Value = std::string(UpToZero(Unquoted(TrimBlanks(line.substr(equals + 1)))));
+}
+
+bool KeyFinder::AllSettled() const {
+    return std::ranges::all_of(wanted_, [](const Wanted& wanted) { return wanted.Settled(); });
 }
 
 }  // namespace config

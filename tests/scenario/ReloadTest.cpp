@@ -32,6 +32,7 @@ protected:
 };
 
 TEST_F(Reload, ThePictureAloneStaysAsItIs) {
+    LayoutConfig.reset();  // an earlier test's console may have left one
     const ui::Bitmap before = console.Frame();
     AskForReload();
     EXPECT_FALSE(FormTop->Visible());
