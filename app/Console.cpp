@@ -16,6 +16,7 @@ void CreateScreens(ui::TApplication& application) {
     application.CreateForm(screens::FormLeft);
     application.CreateForm(screens::FormSystem);
     application.OnReload = ShowAgain;
+    application.OnDisplayChange = FollowDisplay;
 }
 
 }  // namespace app

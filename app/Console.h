@@ -5,7 +5,7 @@
 namespace app {
 
 // Creates FormBack (the main window), FormTop, FormBottom, FormLeft and FormSystem, and lets a
-// reload request show anew what they show.
+// reload request and a change of the display show anew what they show.
 void CreateScreens(ui::TApplication& application);
 
 }  // namespace app

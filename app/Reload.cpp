@@ -51,4 +51,10 @@ void ShowAgain() {
     if (selected) ClickMenuEntry(selected);
 }
 
+void FollowDisplay() {
+    screens::FormBack->FormCreate(screens::FormBack);
+    screens::FormBack->Maximize();
+    ShowAgain();
+}
+
 }  // namespace app

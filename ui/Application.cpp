@@ -117,6 +117,9 @@ void TApplication::Dispatch(const Event& event) {
             case Event::Type::Reload:
                 if (OnReload) OnReload();
                 break;
+            case Event::Type::DisplayChanged:
+                if (OnDisplayChange) OnDisplayChange();
+                break;
         }
     });
 }

@@ -54,6 +54,8 @@ public:
 
     // Runs on a reload request: shows anew what is shown, from the files' current content.
     std::function<void()> OnReload;
+    // Runs when the first monitor's bounds have changed.
+    std::function<void()> OnDisplayChange;
 
     // Runs `work`; an error escaping it is shown in the platform's error box and the program
     // goes on.

@@ -48,6 +48,9 @@ public:
     const TFont& Font() const { return font_; }
     void SetFont(const TFont& font) { font_ = font; }
 
+    // Takes the rectangle of the monitor the window lies on, as a maximized window does when it
+    // is shown; again when that monitor has changed.
+    void Maximize();
     // Showing and hiding. Showing a shown window or hiding a hidden one does nothing.
     void SetVisible(bool visible) override;
     void Show();
@@ -102,7 +105,6 @@ private:
         throw std::logic_error("element " + std::string(name) + " is of another kind");
     }
     void BringPanelsOnScreen(TWinControl& parent);
-    void Maximize();
     void InvalidateSurface();
 
     std::string caption_;

@@ -27,6 +27,8 @@ struct Event {
         LocaleChanged,  // the user's regional settings changed
         SurfaceLost,    // the window's pixels are gone: everything must be composed again
         Reload,         // show anew what is shown, from the files' current content (SIGHUP)
+        // The first monitor's bounds changed.
+        DisplayChanged,
     };
     Type Kind = Type::PointerMove;
     Point At;                  // desktop coordinates

@@ -23,6 +23,8 @@ for ((n = 0; n < $(nproc); n++)); do
 done
 
 e2e_start_xvfb 1024x768
+# The server gets its turn last, as on a machine busy with more important work.
+renice -n 19 -p "$XVFB_PID" >/dev/null
 
 # The exit control at 1024 x 768: the bottom bar's lavender panel, 705 to 857 across and 717 to
 # 757 down. Lavender at 200/255 over any picture has red of at least 122 and blue of at least

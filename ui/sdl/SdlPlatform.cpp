@@ -14,6 +14,7 @@
 
 #include "ui/locale/PosixLocale.h"
 #include "ui/sdl/DisplayConnection.h"
+#include "ui/sdl/X11Monitors.h"
 
 namespace ui {
 namespace {
@@ -56,6 +57,9 @@ std::string ScreenDrivers() {
     }
     return names;
 }
+
+// How often the first monitor's bounds are compared with what they were.
+constexpr Duration kDisplayLookInterval{1000};
 
 // How soon a signal is seen where SDL has to do the waiting.
 constexpr Duration kSignalLatency{100};
@@ -124,6 +128,7 @@ void SdlPlatform::SetTitle(const std::string& title) {
 }
 
 std::vector<Rect> SdlPlatform::Monitors() {
+    if (auto current = X11Monitors(window_)) return *current;
     std::vector<Rect> monitors;
     const int count = SDL_GetNumVideoDisplays();
     for (int index = 0; index < count; ++index) {
@@ -153,6 +158,16 @@ LocalDateTime SdlPlatform::LocalNow() {
 
 LocaleFormats SdlPlatform::ReadLocaleFormats() { return ReadPosixLocaleFormats(); }
 
+// Whether the first monitor's bounds changed since the last look, which happens once a second.
+bool SdlPlatform::DisplayChanged() {
+    if (!window_ || Now() < nextDisplayLook_) return false;
+    nextDisplayLook_ = Now() + kDisplayLookInterval;
+    const std::vector<Rect> monitors = Monitors();
+    const std::optional<Rect> first =
+        monitors.empty() ? std::nullopt : std::optional<Rect>(monitors.front());
+    return std::exchange(firstMonitor_, first) != first;
+}
+
 // SDL is only polled, never asked to wait: see DisplayConnection.h for why.
 std::optional<Event> SdlPlatform::WaitEvent(std::optional<Duration> timeout) {
     std::optional<TimePoint> deadline;
@@ -160,13 +175,13 @@ std::optional<Event> SdlPlatform::WaitEvent(std::optional<Duration> timeout) {
     SDL_Event event;
     for (;;) {
         if (auto asked = signals_.Take()) return Notice(*asked);
+        if (DisplayChanged()) return Notice(Event::Type::DisplayChanged);
         while (SDL_PollEvent(&event))
             if (auto translated = Translate(event)) return translated;
-        std::optional<Duration> left;
-        if (deadline) {
-            if (Now() >= *deadline) return std::nullopt;
-            left = Duration(MillisecondsUntil(*deadline, Now()));
-        }
+        if (deadline && Now() >= *deadline) return std::nullopt;
+        // Woken at the next look at the display, too; the clock's tick wakes the loop as often.
+        const TimePoint until = deadline ? std::min(*deadline, nextDisplayLook_) : nextDisplayLook_;
+        const std::optional<Duration> left = Duration(MillisecondsUntil(until, Now()));
         if (displayFd_) {
             WaitReadable({*displayFd_, signals_.WakeFd()}, left);
         } else {
@@ -228,6 +243,9 @@ void SdlPlatform::ShowWindow(const Rect& desktopArea) {
                                    desktopArea.Width, desktopArea.Height, SDL_WINDOW_BORDERLESS);
         if (!window_) throw std::runtime_error(LastError("cannot create the window"));
         displayFd_ = DisplayConnectionFd(window_);
+        std::vector<Rect> monitors = Monitors();
+        if (!monitors.empty()) firstMonitor_ = monitors.front();
+        nextDisplayLook_ = Now() + kDisplayLookInterval;
     } else {
         SDL_SetWindowPosition(window_, desktopArea.Left, desktopArea.Top);
         SDL_SetWindowSize(window_, desktopArea.Width, desktopArea.Height);

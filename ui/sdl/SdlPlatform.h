@@ -42,12 +42,15 @@ private:
     // The toolkit's event for an SDL event, or nothing for the events the toolkit does not use.
     std::optional<Event> Translate(const SDL_Event& event);
     Point OnDesktop(int windowX, int windowY) const;
+    bool DisplayChanged();
     SDL_Surface* WindowSurface();
 
     SignalEvents signals_;
     SDL_Window* window_ = nullptr;
     // The display server's connection, where the driver has one to wait on.
     std::optional<int> displayFd_;
+    std::optional<Rect> firstMonitor_;  // as last seen
+    TimePoint nextDisplayLook_;
     Point windowOrigin_;
     std::string title_;
     // Until the first present into a new window surface there is nothing to show again.
