@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Console.h"
+#include "app/InstanceLock.h"
+#include "config/ConfigFolder.h"
 #include "ui/Application.h"
 #include "ui/sdl/SdlPlatform.h"
 
@@ -17,6 +20,12 @@ int main() {
     std::string error;
     std::unique_ptr<ui::SdlPlatform> platform = ui::SdlPlatform::Open(error);
     if (!platform) {
+        std::fprintf(stderr, "opconsole: %s\n", error.c_str());
+        return 1;
+    }
+    std::optional<app::InstanceLock> lock =
+        app::InstanceLock::Take(platform->DisplayName(), config::ConfigFolder(), error);
+    if (!lock) {
         std::fprintf(stderr, "opconsole: %s\n", error.c_str());
         return 1;
     }

@@ -177,12 +177,14 @@ void TApplication::FormShown(TForm* form) {
                            return f->FormStyle() == TFormStyle::fsStayOnTop;
                        });
     stack_.insert(above, form);
+    StackAboveOthersWhileOnTopShown();
     if (form == mainForm_) ResizeSurface();
     InvalidateSurface(form->BoundsRect());
 }
 
 void TApplication::FormHidden(TForm* form) {
     std::erase(stack_, form);
+    StackAboveOthersWhileOnTopShown();
     pointer_.Forget(form);
     InvalidateSurface(form->BoundsRect());
 }
@@ -194,6 +196,16 @@ void TApplication::FormMoved(TForm* form, const Rect& oldBounds) {
     }
     InvalidateSurface(oldBounds);
     InvalidateSurface(form->BoundsRect());
+}
+
+// The windows are composed into one, which can only be stacked as a whole: it stays above other
+// programs' windows while any always-on-top window is shown, picture and all.
+void TApplication::StackAboveOthersWhileOnTopShown() {
+    const bool above = std::ranges::any_of(
+        stack_, [](const TForm* form) { return form->FormStyle() == TFormStyle::fsStayOnTop; });
+    if (above == keptAbove_) return;
+    keptAbove_ = above;
+    platform_.KeepAbove(above);
 }
 
 // The surface is the main window's rectangle; the platform's window follows it, and a new

@@ -89,6 +89,7 @@ private:
     // Where a window's buffer lies on the surface.
     Rect SurfaceRect(const TForm& form) const;
     bool LowestWindowCovers(const Rect& area) const;
+    void StackAboveOthersWhileOnTopShown();
 
     Platform& platform_;
     TScreen screen_;
@@ -101,6 +102,7 @@ private:
     PointerInput pointer_;
     DirtyRegion surfaceInvalidated_;
     bool terminated_ = false;
+    bool keptAbove_ = false;
 };
 
 extern TApplication* Application;

@@ -15,6 +15,7 @@
 #include "ui/locale/PosixLocale.h"
 #include "ui/sdl/DisplayConnection.h"
 #include "ui/sdl/X11Monitors.h"
+#include "ui/sdl/X11Stacking.h"
 
 namespace ui {
 namespace {
@@ -39,24 +40,38 @@ void SetHints() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
 
-std::string LastError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
-
-// When no display answers, SDL falls back to drivers that draw into memory only, and the
-// program would run on unseen. They serve tests and are taken only when asked for by name.
-bool ShowsOnScreen(std::string_view driver) {
-    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+// SDL opens the session bus when it starts, for the screen saver and input methods, neither of
+// which the console uses: it leaves the screen saver to the desktop and takes no typed text.
+// Where no session bus is named, libdbus would start one by running dbus-launch; an address that
+// names none keeps anything from being launched.
+void KeepSessionBusClosed() {
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS"))
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
 }
 
-std::string ScreenDrivers() {
+// The X and Wayland displays that the environment names, for a message: ":0 or wayland-0".
+std::string DisplaysNamedByEnvironment() {
     std::string names;
-    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
-        const char* name = SDL_GetVideoDriver(index);
-        if (!ShowsOnScreen(name)) continue;
-        names += names.empty() ? "" : ", ";
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* name = std::getenv(variable);
+        if (!name || !*name) continue;
+        names += names.empty() ? "" : " or ";
         names += name;
     }
     return names;
 }
+
+// SDL's own order: X11 first.
+std::string DriversNamedByEnvironment() {
+    std::string drivers;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (x11 && *x11) drivers = "x11";
+    if (wayland && *wayland) drivers += drivers.empty() ? "wayland" : ",wayland";
+    return drivers;
+}
+
+std::string LastError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
 // How often the first monitor's bounds are compared with what they were.
 constexpr Duration kDisplayLookInterval{1000};
@@ -99,19 +114,20 @@ Event Notice(Event::Type kind) {
 std::unique_ptr<SdlPlatform> SdlPlatform::Open(std::string& error) {
     // Without a display server to talk to, SDL would go through every driver it has, some of
     // whose libraries print complaints of their own; one clear line says it better.
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !std::getenv("DISPLAY") &&
-        !std::getenv("WAYLAND_DISPLAY")) {
+    const std::string displays = DisplaysNamedByEnvironment();
+    const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (!driverChosen && displays.empty()) {
         error = "cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set";
         return nullptr;
     }
+    // Only the drivers of the displays that are named are tried: libwayland, for one, tells of
+    // a missing XDG_RUNTIME_DIR on stderr when it is tried for nothing.
+    if (!driverChosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, DriversNamedByEnvironment().c_str());
+    KeepSessionBusClosed();
     SetHints();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-        error = LastError("cannot open the display");
-        return nullptr;
-    }
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !ShowsOnScreen(SDL_GetCurrentVideoDriver())) {
-        SDL_Quit();
-        error = "cannot open the display: none of " + ScreenDrivers() + " is available";
+        error = driverChosen ? LastError("cannot open the display")
+                             : "cannot open the display " + displays;
         return nullptr;
     }
     return std::unique_ptr<SdlPlatform>(new SdlPlatform());
@@ -120,6 +136,12 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(std::string& error) {
 SdlPlatform::~SdlPlatform() {
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
+}
+
+std::string SdlPlatform::DisplayName() const {
+    const bool wayland = std::string_view(SDL_GetCurrentVideoDriver()) == "wayland";
+    const char* name = std::getenv(wayland ? "WAYLAND_DISPLAY" : "DISPLAY");
+    return name ? name : wayland ? "wayland-0" : "";
 }
 
 void SdlPlatform::SetTitle(const std::string& title) {
@@ -158,10 +180,12 @@ LocalDateTime SdlPlatform::LocalNow() {
 
 LocaleFormats SdlPlatform::ReadLocaleFormats() { return ReadPosixLocaleFormats(); }
 
-// Whether the first monitor's bounds changed since the last look, which happens once a second.
-bool SdlPlatform::DisplayChanged() {
+// Whether the first monitor's bounds changed since the last look, which happens once a second;
+// a window to be kept above that another one covers is raised again at the same look.
+bool SdlPlatform::LookAtDisplay() {
     if (!window_ || Now() < nextDisplayLook_) return false;
     nextDisplayLook_ = Now() + kDisplayLookInterval;
+    if (keepAbove_ && X11WindowCovered(window_)) SDL_RaiseWindow(window_);
     const std::vector<Rect> monitors = Monitors();
     const std::optional<Rect> first =
         monitors.empty() ? std::nullopt : std::optional<Rect>(monitors.front());
@@ -175,7 +199,7 @@ std::optional<Event> SdlPlatform::WaitEvent(std::optional<Duration> timeout) {
     SDL_Event event;
     for (;;) {
         if (auto asked = signals_.Take()) return Notice(*asked);
-        if (DisplayChanged()) return Notice(Event::Type::DisplayChanged);
+        if (LookAtDisplay()) return Notice(Event::Type::DisplayChanged);
         while (SDL_PollEvent(&event))
             if (auto translated = Translate(event)) return translated;
         if (deadline && Now() >= *deadline) return std::nullopt;
@@ -292,6 +316,13 @@ void SdlPlatform::Present(std::span<const Rect> areas) {
     surfaceIsNew_ = false;
     if (!shown.empty())
         SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+}
+
+void SdlPlatform::KeepAbove(bool above) {
+    keepAbove_ = above;
+    if (!window_) return;
+    SDL_SetWindowAlwaysOnTop(window_, above ? SDL_TRUE : SDL_FALSE);
+    if (above) SDL_RaiseWindow(window_);
 }
 
 void SdlPlatform::ShowError(const std::string& title, const std::string& message) {
