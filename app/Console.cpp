@@ -1,5 +1,6 @@
 #include "app/Console.h"
 
+#include "app/Reload.h"
 #include "screens/Unitbotton.h"
 #include "screens/Unitleft.h"
 #include "screens/Unitsystem.h"
@@ -14,6 +15,8 @@ void CreateScreens(ui::TApplication& application) {
     application.CreateForm(screens::FormBottom);
     application.CreateForm(screens::FormLeft);
     application.CreateForm(screens::FormSystem);
+    application.OnReload = ShowAgain;
+    application.OnDisplayChange = FollowDisplay;
 }
 
 }  // namespace app

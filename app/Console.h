@@ -4,7 +4,8 @@
 
 namespace app {
 
-// Creates FormBack (the main window), FormTop, FormBottom, FormLeft and FormSystem.
+// Creates FormBack (the main window), FormTop, FormBottom, FormLeft and FormSystem, and lets a
+// reload request and a change of the display show anew what they show.
 void CreateScreens(ui::TApplication& application);
 
 }  // namespace app

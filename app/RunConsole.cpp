@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Console.h"
+#include "app/InstanceLock.h"
 #include "app/StartView.h"
 #include "config/ConfigFolder.h"
 #include "ui/Application.h"
@@ -64,6 +66,13 @@ int RunConsole(const Options& options) {
     }
     std::unique_ptr<ui::SdlPlatform> platform = ui::SdlPlatform::Open(error);
     if (!platform) {
+        Report(error);
+        return 1;
+    }
+    // One console for a display and a configuration folder: a second one says so and ends.
+    std::optional<InstanceLock> lock =
+        InstanceLock::Take(platform->DisplayName(), config::ConfigFolder(), error);
+    if (!lock) {
         Report(error);
         return 1;
     }

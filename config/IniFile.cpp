@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <utility>
 
 #include "config/IniRules.h"
@@ -19,14 +22,26 @@ namespace {
 
 constexpr std::size_t kChunkSize = 64 * 1024;
 
+void ReportOversize(const std::string& path) {
+    std::fprintf(stderr,
+                 "%s: %s is larger than %ju bytes, the most a configuration file may have; "
+                 "it is read as missing\n",
+                 program_invocation_short_name, path.c_str(), kMaxIniFileBytes);
+}
+
 // Only a regular file is read: a directory, a pipe or a device at that path counts as missing,
-// and a pipe is opened without blocking so that a read can never hang.
+// and a pipe is opened without blocking so that a read can never hang. So does a file larger
+// than the limit, which is reported.
 class ReadOnlyFile {
 public:
     explicit ReadOnlyFile(const std::string& path)
         : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)) {
         struct stat info;
         if (fd_ >= 0 && (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))) Close();
+        if (fd_ >= 0 && static_cast<std::uintmax_t>(info.st_size) > kMaxIniFileBytes) {
+            Close();
+            ReportOversize(path);
+        }
     }
     ~ReadOnlyFile() { Close(); }
     ReadOnlyFile(const ReadOnlyFile&) = delete;
@@ -34,12 +49,17 @@ public:
 
     bool IsOpen() const { return fd_ >= 0; }
 
-    // The next bytes; none at the end of the file or when it can no longer be read.
+    // The next bytes; none at the end of the file or when it can no longer be read. A file that
+    // grows while it is read is read up to the limit.
     std::string_view Read(std::span<char> buffer) {
+        if (left_ == 0) return {};
+        buffer = buffer.first(std::min<std::uintmax_t>(buffer.size(), left_));
         ssize_t count;
         do count = read(fd_, buffer.data(), buffer.size());
         while (count < 0 && errno == EINTR);
-        return {buffer.data(), count > 0 ? static_cast<std::size_t>(count) : 0};
+        if (count <= 0) return {};
+        left_ -= static_cast<std::uintmax_t>(count);
+        return {buffer.data(), static_cast<std::size_t>(count)};
     }
 
 private:
@@ -48,6 +68,7 @@ private:
     }
 
     int fd_;
+    std::uintmax_t left_ = kMaxIniFileBytes;
 };
 
 using LineTaker = std::function<bool(std::string_view)>;
@@ -83,14 +104,6 @@ ReadListener& Listener() {
     return listener;
 }
 
-std::optional<std::string> FindValue(const std::string& fileName, std::string_view section,
-                                     std::string_view key) {
-    KeyFinder finder(section, key);
-    if (!ForEachLine(fileName, [&finder](std::string_view line) { return finder.Feed(line); }))
-        return std::nullopt;
-    return finder.Value();
-}
-
 std::string_view WithoutTrailingSpaces(std::string_view text) {
     return text.substr(0, text.find_last_not_of(' ') + 1);
 }
@@ -116,17 +129,38 @@ bool ForEachLine(const std::string& fileName, const LineTaker& take) {
     return true;
 }
 
+std::string IniValues::ReadString(std::string_view section, std::string_view key,
+                                  std::string_view defaultValue) const {
+    auto asked = std::ranges::find_if(
+        found_, [&](const Found& found) { return found.Section == section && found.Key == key; });
+    if (asked == found_.end())
+        throw std::logic_error(std::string(key) + " of " + std::string(section) + " was not read");
+    std::string value = asked->Value.value_or(std::string(WithoutTrailingSpaces(defaultValue)));
+    if (value.size() > kMaxValueLength) value.resize(kMaxValueLength);
+    return value;
+}
+
 void ListenToReads(ReadListener listener) { Listener() = std::move(listener); }
 
 TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,
                                  std::string_view defaultValue) const {
-    if (Listener()) Listener()(fileName_, section, key);
-    std::string value = FindValue(fileName_, section, key)
-                            .value_or(std::string(WithoutTrailingSpaces(defaultValue)));
-    if (value.size() > kMaxValueLength) value.resize(kMaxValueLength);
-    return value;
+    const IniKey asked[] = {{section, key}};
+    return ReadKeys(asked).ReadString(section, key, defaultValue);
+}
+
+IniValues TIniFile::ReadKeys(std::span<const IniKey> keys) const {
+    if (Listener())
+        for (const IniKey& key : keys) Listener()(fileName_, key.Section, key.Key);
+    KeyFinder finder(keys);
+    // The finder stops the reading once it has every answer.
+    ForEachLine(fileName_, [&finder](std::string_view line) { return finder.Feed(line); });
+    IniValues values;
+    for (std::size_t index = 0; index < keys.size(); ++index)
+        values.found_.push_back(
+            {std::string(keys[index].Section), std::string(keys[index].Key), finder.Value(index)});
+    return values;
 }
 
 }  // namespace config

@@ -3,15 +3,39 @@
 // Every read opens the file anew, so an edit shows at the next read; nothing is ever written.
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "config/IniRules.h"
 
 namespace config {
 
-// A file larger than this is treated as missing: no configuration is that large by intent.
-inline constexpr std::uintmax_t kMaxIniFileBytes = 16 * 1024 * 1024;
+// The largest configuration file that is read: 4 MiB, a hundred times what the fullest file of
+// texts needs. A larger file is read as missing, with one line on stderr, so that a file that
+// grew by mistake (a log written into the folder, a device image) cannot hold the console up.
+inline constexpr std::uintmax_t kMaxIniFileBytes = 4 * 1024 * 1024;
 // The longest value a read gives, as from a reading buffer of 2048 with its closing zero.
 inline constexpr std::size_t kMaxValueLength = 2047;
+
+// The values of a set of keys, found in one pass over the file.
+class IniValues {
+public:
+    // As TIniFile::ReadString, for one of the keys asked for.
+    std::string ReadString(std::string_view section, std::string_view key,
+                           std::string_view defaultValue) const;
+
+private:
+    friend class TIniFile;
+    struct Found {
+        std::string Section;
+        std::string Key;
+        std::optional<std::string> Value;
+    };
+    std::vector<Found> found_;
+};
 
 class TIniFile {
 public:
@@ -24,6 +48,10 @@ public:
     // 2047 characters come back, as from a reading buffer of 2048 with its closing zero.
     std::string ReadString(std::string_view section, std::string_view key,
                            std::string_view defaultValue) const;
+
+    // Reads all of `keys` in one pass over the file as it is now: the reads of one click cost
+    // one pass, however many keys they are.
+    IniValues ReadKeys(std::span<const IniKey> keys) const;
 
 private:
     std::string fileName_;

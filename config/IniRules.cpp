@@ -59,23 +59,41 @@ IniLine ParseLine(std::string_view line) {
             .Value = UpToZero(Unquoted(TrimBlanks(line.substr(equals + 1))))};
 }
 
-// The section name asked for loses its spaces (tabs stay), as on Windows; the key name asked for
-// is compared as given.
-KeyFinder::KeyFinder(std::string_view section, std::string_view key)
-    : section_(WithoutSurroundingSpaces(section)), key_(key) {}
+// The section names asked for lose their spaces (tabs stay), as on Windows; the key names asked
+// for are compared as given.
+KeyFinder::KeyFinder(std::span<const IniKey> keys) {
+    for (const IniKey& key : keys)
+        wanted_.push_back({.Section = std::string(WithoutSurroundingSpaces(key.Section)),
+                           .Key = std::string(key.Key)});
+}
 
 bool KeyFinder::Feed(std::string_view text) {
-    if (settled_) return false;
     IniLine line = ParseLine(text);
-    if (line.What == IniLine::Kind::Section) {
-        // A header after the wanted section ends it; a later section of the same name is not read.
-        if (inSection_) settled_ = true;
-        inSection_ = SameName(line.Name, section_);
-    } else if (line.What == IniLine::Kind::Entry && inSection_ && SameName(line.Name, key_)) {
-        value_ = std::string(line.Value);
-        settled_ = true;
+    if (line.What == IniLine::Kind::Section)
+        TakeHeader(line.Name);
+    else if (line.What == IniLine::Kind::Entry)
+        TakeEntry(line.Name, line.Value);
+    return !AllSettled();
+}
+
+// A header after a wanted section ends it; a later section of the same name is not read.
+void KeyFinder::TakeHeader(std::string_view name) {
+    for (Wanted& wanted : wanted_) {
+        if (wanted.Where == Stage::Inside)
+            wanted.Where = Stage::After;
+        else if (wanted.Where == Stage::Before && SameName(name, wanted.Section))
+            wanted.Where = Stage::Inside;
     }
-    return !settled_;
+}
+
+void KeyFinder::TakeEntry(std::string_view key, std::string_view value) {
+    for (Wanted& wanted : wanted_)
+        if (wanted.Where == Stage::Inside && !wanted.Value && SameName(key, wanted.Key))
+            wanted.Value = std::string(value);
+}
+
+bool KeyFinder::AllSettled() const {
+    return std::ranges::all_of(wanted_, [](const Wanted& wanted) { return wanted.Settled(); });
 }
 
 }  // namespace config

@@ -83,10 +83,16 @@ void OpenPageConfig(const std::string& fileName) {
 }
 
 void LoadPagePanels() {
-    for (int n = 1; n <= 25; ++n) {
-        std::string name = "Panel" + std::to_string(n);
-        FormSystem->Find<ui::TPanel>(name)->SetCaption(PageConfig->ReadString("1", name, ""));
+    std::array<std::string, 25> names;
+    std::array<config::IniKey, 25> keys;
+    for (std::size_t n = 0; n < names.size(); ++n) {
+        names[n] = "Panel" + std::to_string(n + 1);
+        keys[n] = {"1", names[n]};
     }
+    // One pass over the page file for all twenty-five texts.
+    const config::IniValues page = PageConfig->ReadKeys(keys);
+    for (const std::string& name : names)
+        FormSystem->Find<ui::TPanel>(name)->SetCaption(page.ReadString("1", name, ""));
 }
 
 // Selects the entry under the pointer, or deselects when there is none (a blank entry, the

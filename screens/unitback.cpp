@@ -36,12 +36,25 @@ const HandlerRecord<TFormBack> kHandlers[] = {
     {"FormCreate", &TFormBack::FormCreate},
 };
 
+// Every key that a click reads from the layout file, so that one pass over the file finds them.
+constexpr config::IniKey kLayoutKeys[] = {
+    {"FormTop", "Panel1"},    {"FormTop", "Panel2"},    {"FormTop", "Panel3"},
+    {"FormTop", "Panel4"},    {"FormTop", "Panel5"},    {"FormTop", "Panel6"},
+    {"FormTop", "Panel7"},    {"FormTop", "Panel8"},    {"FormTop", "Panel9"},
+    {"FormLeft", "Panel1"},   {"FormLeft", "Panel2"},   {"FormLeft", "Panel3"},
+    {"FormLeft", "Panel4"},   {"FormLeft", "Panel5"},   {"FormLeft", "Panel6"},
+    {"FormLeft", "Panel7"},   {"FormLeft", "Panel8"},   {"FormLeft", "Panel9"},
+    {"FormLeft", "Panel10"},  {"FormLeft", "Panel11"},  {"FormLeft", "Panel12"},
+    {"FormBottom", "Panel1"}, {"FormBottom", "Panel2"}, {"FormBottom", "Panel3"},
+    {"FormBottom", "Panel4"}, {"FormBottom", "Panel5"}, {"FormBottom", "Panel6"},
+};
+
 // Bar and menu texts: each key's value, or the key's own name, with one blank appended, into
 // the element of the same name.
-void ReadBarCaptions(ui::TForm& form, const char* section,
+void ReadBarCaptions(const config::IniValues& layout, ui::TForm& form, const char* section,
                      std::initializer_list<const char*> keys) {
     for (const char* key : keys)
-        form.Find<ui::TPanel>(key)->SetCaption(LayoutConfig->ReadString(section, key, key) + " ");
+        form.Find<ui::TPanel>(key)->SetCaption(layout.ReadString(section, key, key) + " ");
 }
 
 }  // namespace
@@ -67,17 +80,19 @@ void TFormBack::FormResize(ui::TObject*) {
 // bar along the lower edge, the menu between them at the left, the page screen in the rest.
 void TFormBack::FormClick(ui::TObject* Sender) {
     LayoutConfig = std::make_unique<config::TIniFile>(config::ConfigFolder() + "default.ini");
+    const config::IniValues layout = LayoutConfig->ReadKeys(kLayoutKeys);
 
-    ReadBarCaptions(*FormTop, "FormTop", {"Panel1", "Panel2", "Panel3"});
-    FormTop->Label1->SetCaption(LayoutConfig->ReadString("FormTop", "Panel4", "Panel4"));
+    ReadBarCaptions(layout, *FormTop, "FormTop", {"Panel1", "Panel2", "Panel3"});
+    FormTop->Label1->SetCaption(layout.ReadString("FormTop", "Panel4", "Panel4"));
     FormTop->Panel3->OnResize(Sender);
-    ReadBarCaptions(*FormTop, "FormTop", {"Panel5", "Panel6", "Panel7", "Panel8", "Panel9"});
+    ReadBarCaptions(layout, *FormTop, "FormTop",
+                    {"Panel5", "Panel6", "Panel7", "Panel8", "Panel9"});
     FormTop->SetLeft(FormBack->Left());
     FormTop->SetTop(FormBack->Top());
     FormTop->SetWidth(FormBack->Width());
     FormTop->Show();
 
-    ReadBarCaptions(*FormLeft, "FormLeft",
+    ReadBarCaptions(layout, *FormLeft, "FormLeft",
                     {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7", "Panel8",
                      "Panel9", "Panel10", "Panel11", "Panel12"});
 
@@ -85,7 +100,7 @@ void TFormBack::FormClick(ui::TObject* Sender) {
     FormBottom->SetTop(FormBack->Top() + FormBack->Height() - FormBottom->Height());
     FormBottom->SetWidth(FormBack->Width());
     FormBottom->Show();
-    ReadBarCaptions(*FormBottom, "FormBottom",
+    ReadBarCaptions(layout, *FormBottom, "FormBottom",
                     {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6"});
 
     int between = FormBack->Height() - FormTop->Height() - FormBottom->Height();

@@ -117,6 +117,9 @@ void TApplication::Dispatch(const Event& event) {
             case Event::Type::Reload:
                 if (OnReload) OnReload();
                 break;
+            case Event::Type::DisplayChanged:
+                if (OnDisplayChange) OnDisplayChange();
+                break;
         }
     });
 }
@@ -174,15 +177,27 @@ void TApplication::FormShown(TForm* form) {
                            return f->FormStyle() == TFormStyle::fsStayOnTop;
                        });
     stack_.insert(above, form);
+    StackAboveOthersWhileOnTopShown();
     if (form == mainForm_) ResizeSurface();
 }
 
 void TApplication::FormHidden(TForm* form) {
     std::erase(stack_, form);
+    StackAboveOthersWhileOnTopShown();
     pointer_.Forget(form);
 }
 
 void TApplication::MainFormMoved() { ResizeSurface(); }
+
+// The windows are composed into one, which can only be stacked as a whole: it stays above other
+// programs' windows while any always-on-top window is shown, picture and all.
+void TApplication::StackAboveOthersWhileOnTopShown() {
+    const bool above = std::ranges::any_of(
+        stack_, [](const TForm* form) { return form->FormStyle() == TFormStyle::fsStayOnTop; });
+    if (above == keptAbove_) return;
+    keptAbove_ = above;
+    platform_.KeepAbove(above);
+}
 
 // The surface is the main window's rectangle; the platform's window follows it, and a new
 // window's pixels must all be composed.

@@ -54,6 +54,8 @@ public:
 
     // Runs on a reload request: shows anew what is shown, from the files' current content.
     std::function<void()> OnReload;
+    // Runs when the first monitor's bounds have changed.
+    std::function<void()> OnDisplayChange;
 
     // Runs `work`; an error escaping it is shown in the platform's error box and the program
     // goes on.
@@ -99,6 +101,7 @@ private:
     // Where a window's buffer lies on the surface.
     Rect SurfaceRect(const TForm& form) const;
     bool LowestWindowCovers(const Rect& area) const;
+    void StackAboveOthersWhileOnTopShown();
 
     Platform& platform_;
     TScreen screen_;
@@ -112,6 +115,7 @@ private:
     PointerInput pointer_;
     DirtyRegion surfaceInvalidated_;
     bool terminated_ = false;
+    bool keptAbove_ = false;
 };
 
 extern TApplication* Application;

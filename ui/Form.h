@@ -48,6 +48,9 @@ public:
     const TFont& Font() const { return font_; }
     void SetFont(const TFont& font) { font_ = font; }
 
+    // Takes the rectangle of the monitor the window lies on, as a maximized window does when it
+    // is shown; again when that monitor has changed.
+    void Maximize();
     // Showing and hiding. Showing a shown window or hiding a hidden one does nothing.
     void SetVisible(bool visible) override;
     void Show();
@@ -107,12 +110,12 @@ private:
         throw std::logic_error("element " + std::string(name) + " is of another kind");
     }
     void BringPanelsOnScreen(TWinControl& parent);
-    void Maximize();
     bool Repaint(const Rect& area);
     // The part of the window that its buffer holds.
     Rect BufferArea() const;
     // True when the window's own colour is its key: it shows only what its elements paint.
     bool ShowsOnlyElements() const;
+    void InvalidateSurface();
 
     std::string caption_;
     TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;

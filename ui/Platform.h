@@ -27,6 +27,8 @@ struct Event {
         LocaleChanged,  // the user's regional settings changed
         SurfaceLost,    // the window's pixels are gone: everything must be composed again
         Reload,         // show anew what is shown, from the files' current content (SIGHUP)
+        // The first monitor's bounds changed.
+        DisplayChanged,
     };
     Type Kind = Type::PointerMove;
     Point At;                  // desktop coordinates
@@ -58,6 +60,8 @@ public:
     virtual Bitmap& Surface() = 0;
     // Shows the given rectangles of the surface on the screen.
     virtual void Present(std::span<const Rect> areas) = 0;
+    // Keeps the window above the windows of other programs, or lets it be stacked as any other.
+    virtual void KeepAbove(bool /*above*/) {}
     // The platform's error box: an error icon, a title and a message; returns when dismissed.
     virtual void ShowError(const std::string& title, const std::string& message) = 0;
 };

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <filesystem>
 #include <string>
@@ -47,11 +48,22 @@ const std::string kLayout =
     "[FormBottom]\nPanel4=EXIT\n";
 const std::string kPage = "[1]\nPanel1=MAIN POWER\n";
 
-// Megabytes of another section before the wanted one, so that the whole file must be read.
-std::string HugeFile() {
+// Megabytes of another section before the wanted one, so that the whole file must be read: as
+// large as a file that is read may be, or a byte larger.
+std::string FileOfSize(std::uintmax_t size) {
+    const std::string last = "\n[FormTop]\nPanel1=at the end";
     std::string text = "[Log]\n";
-    while (text.size() < 30'000'000) text += "Entry=0123456789 abcdefghijklmnopqrstuvwxyz\r\n";
-    return text + "[FormTop]\nPanel1=at the end";
+    while (text.size() + last.size() < size)
+        text += "Entry=0123456789 abcdefghijklmnopqrstuvwxyz\r\n";
+    text.resize(size - last.size(), ';');
+    return text + last;
+}
+std::string HugeFile() { return FileOfSize(config::kMaxIniFileBytes); }
+std::string OversizeFile() { return FileOfSize(config::kMaxIniFileBytes + 1); }
+
+// A line of a megabyte before the section.
+std::string LongLineBeforeSection() {
+    return "[Log]\nEntry=" + std::string(1'000'000, 'x') + "\n[FormTop]\nPanel1=after";
 }
 
 // Bytes of every value, zeros and line ends included, from a fixed seed.
@@ -168,6 +180,8 @@ const ReadCase kCases[] = {
     {.name = "GarbageBeforeSection", .makeContent = GarbageBeforeSection, .expected = "x"},
     {.name = "GarbageOnly", .makeContent = Garbage, .expected = "Default"},
     {.name = "HugeFile", .makeContent = HugeFile, .expected = "at the end"},
+    {.name = "OversizeFileIsMissing", .makeContent = OversizeFile, .expected = "Default"},
+    {.name = "LongLineBeforeSection", .makeContent = LongLineBeforeSection, .expected = "after"},
     {.name = "DirectoryGivesDefault", .place = Place::Directory, .expected = "Default"},
     {.name = "PipeGivesDefaultWithoutWaiting", .place = Place::Pipe, .expected = "Default"},
 };
@@ -278,3 +292,45 @@ TEST(IniFile, TellsTheListenerOfEveryRead) {
     EXPECT_EQ(heard, (std::vector<std::string>{file + "|FormTop|Panel1",
                                                file + ".missing|1|Panel9"}));
 }
+
+namespace {
+
+// The keys of a click, read in one pass, give what reading them one by one gives.
+TEST(IniFile, KeysReadTogetherGiveWhatEachReadGives) {
+    TempFolder folder;
+    std::string path =
+        folder.Write("default.ini",
+                     "[FormTop]\nPanel4=Overview\nPanel1=MAIN\npanel1=second\nPanel3=\n"
+                     "[FormLeft]\nPanel2=\"  Power Grid \"\n[formtop]\nPanel7=too "
+                     "late\n[FormBottom]\nPanel4=EXIT\n");
+    const config::IniKey keys[] = {{"FormTop", "Panel1"},    {"FormTop", "Panel3"},
+                                   {"FormTop", "Panel7"},    {"FormLeft", "Panel2"},
+                                   {"FormBottom", "Panel4"}, {"FormBottom", "Panel9"},
+                                   {"Missing", "Panel1"},    {"FormTop", "Panel4"}};
+    TIniFile ini(path);
+    config::IniValues values = ini.ReadKeys(keys);
+    for (const config::IniKey& key : keys)
+        EXPECT_EQ(values.ReadString(key.Section, key.Key, "Default "),
+                  ini.ReadString(key.Section, key.Key, "Default "))
+            << key.Section << " " << key.Key;
+    EXPECT_EQ(values.ReadString("FormLeft", "Panel2", ""), "  Power Grid ");
+    EXPECT_EQ(values.ReadString("FormTop", "Panel7", "Panel7"), "Panel7");
+    EXPECT_THROW(values.ReadString("FormTop", "Panel2", ""), std::logic_error);
+}
+
+// A file over the limit is read as missing, and one line on stderr says which file and why.
+TEST(IniFile, OversizeFileIsReportedOnce) {
+    TempFolder folder;
+    std::string path =
+        folder.Write("Huge.ini", "[1]\nPanel1=x\n" + std::string(config::kMaxIniFileBytes, ';'));
+    const config::IniKey keys[] = {{"1", "Panel1"}, {"1", "Panel2"}};
+    testing::internal::CaptureStderr();
+    config::IniValues values = TIniFile(path).ReadKeys(keys);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(values.ReadString("1", "Panel1", "gone"), "gone");
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(path), std::string::npos) << said;
+    EXPECT_NE(said.find(std::to_string(config::kMaxIniFileBytes)), std::string::npos) << said;
+}
+
+}  // namespace

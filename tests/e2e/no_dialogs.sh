@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # --no-dialogs: an error inside a handler goes to stderr as one line and the console goes on;
-# without the option the same error opens a message box. The error is real: the console may not
-# grow by more than 256 MB, and the chosen page file is a single line of 1 GB.
+# without the option the same error opens a message box. The error is real: once the frame is
+# shown the console may not grow by more than 2 MB, and the chosen page file is a single line of
+# 4 MiB, the largest file the console reads.
 # Usage: no_dialogs.sh BUILD_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -12,7 +13,10 @@ program="$1/opconsole"
 shot="$E2E_WORK/screen.png"
 mkdir "$E2E_WORK/wall"
 printf '[FormLeft]\nPanel1=Navigation\nPanel2=Huge\n' >"$E2E_WORK/wall/default.ini"
-truncate -s 1G "$E2E_WORK/wall/Huge.ini" # sparse: no room is taken on the disk
+{
+  printf '[1]\nPanel6='
+  head -c $((4 * 1024 * 1024 - 11)) /dev/zero | tr '\0' x
+} >"$E2E_WORK/wall/Huge.ini"
 
 e2e_start_xvfb 1920x1080
 
@@ -27,11 +31,11 @@ start_and_fail() {
   e2e_start_program "$program" --config-dir "$E2E_WORK/wall" "$@"
   e2e_wait_window
   e2e_wait_covered "$shot"
-  local size
-  size=$(awk '/^VmSize:/ { print $2 }' "/proc/$PROGRAM_PID/status")
-  prlimit --pid "$PROGRAM_PID" --as=$(((size + 256 * 1024) * 1024))
   e2e_click 960 540
   e2e_wait_pixel "$shot" 20 90 "$ORANGE_OVER_BLACK"
+  local size
+  size=$(awk '/^VmSize:/ { print $2 }' "/proc/$PROGRAM_PID/status")
+  prlimit --pid "$PROGRAM_PID" --as=$(((size + 2 * 1024) * 1024))
   e2e_click 40 130
 }
 

@@ -61,6 +61,7 @@ CAGE_PID=$!
 set +m
 stop_cage() {
   local status=$?
+  if [[ -s $pid_file ]]; then kill -KILL "$(cat "$pid_file")" 2>/dev/null || true; fi
   kill -TERM "$CAGE_PID" 2>/dev/null || true
   return "$status"
 }

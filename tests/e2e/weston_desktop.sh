@@ -54,6 +54,7 @@ WESTON_PID=$!
 set +m
 stop_weston() {
   local status=$?
+  if [[ -n ${INSIDE_PID:-} ]]; then kill -KILL "$INSIDE_PID" 2>/dev/null || true; fi
   kill -TERM "$WESTON_PID" 2>/dev/null || true
   return "$status"
 }
@@ -70,6 +71,7 @@ run_inside() {
   "${as_user[@]}" env -i PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$runtime" "$@" \
     "$program" --show-frame --hide-cursor 0 >"$E2E_WORK/inside.out" 2>"$E2E_WORK/inside.err" &
   local pid=$!
+  INSIDE_PID=$pid  # setpriv and env each run the next program in their place
   e2e_wait_until same_but_clock ||
     e2e_fail "$what: $(e2e_differing_pixels "$shot" "$reference") pixels differ; $(cat "$E2E_WORK/inside.err")"
   echo "ok: $what: the console covers the output as on X11"

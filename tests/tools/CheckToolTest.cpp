@@ -14,6 +14,10 @@
 
 namespace {
 
+// The size limit of a configuration file, and one byte over it, as the checker writes them.
+const std::string kLimit = std::to_string(config::kMaxIniFileBytes);
+const std::string kOverLimit = std::to_string(config::kMaxIniFileBytes + 1);
+
 using tools_test::Lines;
 using tools_test::RunTool;
 using tools_test::TempFolder;
@@ -121,8 +125,8 @@ TEST_F(FaultyFolder, ReportsEachFaultWithFileAndLine) {
         {at("Panel4=Comms"), "error",
          "menu entry \"Comms\" opens Comms.ini, but it is not a regular file"},
         {at("Panel5=Docking"), "error",
-         "menu entry \"Docking\" opens Docking.ini, but it is 16777217 bytes, over the limit of "
-         "16777216"},
+         "menu entry \"Docking\" opens Docking.ini, but it is " + kOverLimit +
+             " bytes, over the limit of " + kLimit},
         {at("Panel12=" + longValue_), "warning",
          "the value of Panel12 is 3000 characters long; only its first 2047 are read"},
         {at("panel1=Again"), "warning",
@@ -206,7 +210,7 @@ TEST(CheckTool, ALayoutFileItCannotReadIsAnError) {
     struct Case {
         const char* name;
         void (*make)(const std::filesystem::path& file);
-        const char* says;
+        std::string says;
     };
     const Case cases[] = {
         {"missing", [](const std::filesystem::path&) {}, "it is missing"},
@@ -223,7 +227,7 @@ TEST(CheckTool, ALayoutFileItCannotReadIsAnError) {
              std::ofstream(f) << "[FormTop]\n";
              std::filesystem::resize_file(f, config::kMaxIniFileBytes + 1);
          },
-         "over the limit of 16777216"},
+         "over the limit of " + kLimit},
     };
     for (const Case& c : cases) {
         TempFolder folder;

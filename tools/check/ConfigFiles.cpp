@@ -57,10 +57,11 @@ std::optional<int> LineOfSection(const ScannedFile& file, const std::string& sec
 std::optional<int> LineOfValue(const ScannedFile& file, const std::string& section,
                                const std::string& key) {
     // The reader's own finder, fed line by line, says when the value is found.
-    config::KeyFinder finder(section, key);
+    const config::IniKey asked[] = {{section, key}};
+    config::KeyFinder finder(asked);
     for (const ScannedLine& line : file.Lines) {
         finder.Feed(line.Text);
-        if (finder.Value()) return line.Number;
+        if (finder.Value(0)) return line.Number;
     }
     return std::nullopt;
 }

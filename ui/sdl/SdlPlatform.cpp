@@ -15,6 +15,9 @@
 #include "ui/locale/PosixLocale.h"
 #include "ui/sdl/XftDpi.h"
 #include "ui/sdl/WindowPlacement.h"
+#include "ui/sdl/DisplayConnection.h"
+#include "ui/sdl/X11Monitors.h"
+#include "ui/sdl/X11Stacking.h"
 
 namespace ui {
 namespace {
@@ -28,32 +31,55 @@ void SetHints() {
     // desktop's small double-click square, so that quick clicks on two neighbouring menu entries
     // stay two clicks.
     SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
-    // A window manager's close request arrives as the window's close event; SDL_QUIT is left to
-    // SIGINT and SIGTERM, so that one request is one event.
+    // A window manager's close request arrives as the window's close event alone, so that one
+    // request is one event.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // A console on the desk is an ordinary program: the screen saver and power settings of the
     // desktop stay in charge.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Signals are the platform's own (SignalEvents): SDL's handlers would only turn SIGINT and
+    // SIGTERM into a quit event that a wait on the display does not wake for.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
 
-std::string LastError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
-
-// When no display answers, SDL falls back to drivers that draw into memory only, and the
-// program would run on unseen. They serve tests and are taken only when asked for by name.
-bool ShowsOnScreen(std::string_view driver) {
-    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+// SDL opens the session bus when it starts, for the screen saver and input methods, neither of
+// which the console uses: it leaves the screen saver to the desktop and takes no typed text.
+// Where no session bus is named, libdbus would start one by running dbus-launch; an address that
+// names none keeps anything from being launched.
+void KeepSessionBusClosed() {
+    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS"))
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
 }
 
-std::string ScreenDrivers() {
+// The X and Wayland displays that the environment names, for a message: ":0 or wayland-0".
+std::string DisplaysNamedByEnvironment() {
     std::string names;
-    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index) {
-        const char* name = SDL_GetVideoDriver(index);
-        if (!ShowsOnScreen(name)) continue;
-        names += names.empty() ? "" : ", ";
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* name = std::getenv(variable);
+        if (!name || !*name) continue;
+        names += names.empty() ? "" : " or ";
         names += name;
     }
     return names;
 }
+
+// SDL's own order: X11 first.
+std::string DriversNamedByEnvironment() {
+    std::string drivers;
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (x11 && *x11) drivers = "x11";
+    if (wayland && *wayland) drivers += drivers.empty() ? "wayland" : ",wayland";
+    return drivers;
+}
+
+std::string LastError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
+
+// How often the first monitor's bounds are compared with what they were.
+constexpr Duration kDisplayLookInterval{1000};
+
+// How soon a signal is seen where SDL has to do the waiting.
+constexpr Duration kSignalLatency{100};
 
 // SDL waits in whole milliseconds; rounding up keeps a wait from ending before its deadline.
 int MillisecondsUntil(TimePoint deadline, TimePoint now) {
@@ -90,22 +116,26 @@ Event Notice(Event::Type kind) {
 std::unique_ptr<SdlPlatform> SdlPlatform::Open(std::string& error) {
     // Without a display server to talk to, SDL would go through every driver it has, some of
     // whose libraries print complaints of their own; one clear line says it better.
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !std::getenv("DISPLAY") &&
-        !std::getenv("WAYLAND_DISPLAY")) {
+    const std::string displays = DisplaysNamedByEnvironment();
+    const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (!driverChosen && displays.empty()) {
         error = "cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set";
         return nullptr;
     }
+    // Only the drivers of the displays that are named are tried: libwayland, for one, tells of
+    // a missing XDG_RUNTIME_DIR on stderr when it is tried for nothing.
+    if (!driverChosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, DriversNamedByEnvironment().c_str());
+    KeepSessionBusClosed();
     SetHints();
     // The console takes no text input, so Xlib need not parse the locale's compose table while
-    // SDL opens the input method: that alone was a third of the start-up's processor time.
-    setenv("XCOMPOSEFILE", "/dev/null", 1);
+    // SDL opens the input method: that alone was a third of the start-up's processor time. Only
+    // for X11: on Wayland xkbcommon reads the same variable and complains of an empty file.
+    const char* drivers = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (drivers && std::string_view(drivers).starts_with("x11"))
+        setenv("XCOMPOSEFILE", "/dev/null", 1);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-        error = LastError("cannot open the display");
-        return nullptr;
-    }
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !ShowsOnScreen(SDL_GetCurrentVideoDriver())) {
-        SDL_Quit();
-        error = "cannot open the display: none of " + ScreenDrivers() + " is available";
+        error = driverChosen ? LastError("cannot open the display")
+                             : "cannot open the display " + displays;
         return nullptr;
     }
     return std::unique_ptr<SdlPlatform>(new SdlPlatform());
@@ -116,6 +146,12 @@ SdlPlatform::~SdlPlatform() {
     wayland_.reset();      // its buffers belong to SDL's connection
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
+}
+
+std::string SdlPlatform::DisplayName() const {
+    const bool wayland = std::string_view(SDL_GetCurrentVideoDriver()) == "wayland";
+    const char* name = std::getenv(wayland ? "WAYLAND_DISPLAY" : "DISPLAY");
+    return name ? name : wayland ? "wayland-0" : "";
 }
 
 void SdlPlatform::SetTitle(const std::string& title) {
@@ -133,6 +169,7 @@ bool SdlPlatform::WatchFolder(const std::string& folder, std::string& error) {
 }
 
 std::vector<Rect> SdlPlatform::Monitors() {
+    if (auto current = X11Monitors(window_)) return *current;
     std::vector<Rect> monitors;
     const int count = SDL_GetNumVideoDisplays();
     for (int index = 0; index < count; ++index) {
@@ -166,26 +203,53 @@ LocalDateTime SdlPlatform::LocalNow() {
 
 LocaleFormats SdlPlatform::ReadLocaleFormats() { return ReadPosixLocaleFormats(); }
 
+// Whether the first monitor's bounds changed since the last look, which happens once a second;
+// a window to be kept above that another one covers is raised again at the same look.
+bool SdlPlatform::LookAtDisplay() {
+    if (!window_ || Now() < nextDisplayLook_) return false;
+    nextDisplayLook_ = Now() + kDisplayLookInterval;
+    if (keepAbove_ && X11WindowCovered(window_)) SDL_RaiseWindow(window_);
+    const std::vector<Rect> monitors = Monitors();
+    const std::optional<Rect> first =
+        monitors.empty() ? std::nullopt : std::optional<Rect>(monitors.front());
+    return std::exchange(firstMonitor_, first) != first;
+}
+
+// SDL is only polled, never asked to wait: see DisplayConnection.h for why.
 std::optional<Event> SdlPlatform::WaitEvent(std::optional<Duration> timeout) {
     std::optional<TimePoint> deadline;
     if (timeout) deadline = Now() + *timeout;
     SDL_Event event;
     for (;;) {
-        std::optional<TimePoint> wake = deadline;
-        if (cursorHider_ && cursorHider_->Due() && (!wake || *cursorHider_->Due() < *wake))
-            wake = cursorHider_->Due();
-        const int wait = wake ? MillisecondsUntil(*wake, Now()) : -1;
-        if (SDL_WaitEventTimeout(&event, wait) == 0) {
-            if (cursorHider_) cursorHider_->HideIfDue(Now());
-            if (!deadline && wake) continue;  // only the pointer's time was up
-            // Without a deadline a failed wait is an error of SDL's; give the caller its turn.
-            if (!deadline || Now() >= *deadline) return std::nullopt;
-            continue;
+        if (auto asked = signals_.Take()) return Notice(*asked);
+        if (LookAtDisplay()) return Notice(Event::Type::DisplayChanged);
+        while (SDL_PollEvent(&event))
+            if (auto taken = Take(event)) return taken;
+        if (cursorHider_) cursorHider_->HideIfDue(Now());
+        if (deadline && Now() >= *deadline) return std::nullopt;
+        // Woken at the next look at the display, too; the clock's tick wakes the loop as often.
+        // The folder watch posts its news as an SDL event, which is seen there at the latest.
+        TimePoint until = deadline ? std::min(*deadline, nextDisplayLook_) : nextDisplayLook_;
+        if (cursorHider_ && cursorHider_->Due()) until = std::min(until, *cursorHider_->Due());
+        const std::optional<Duration> left = Duration(MillisecondsUntil(until, Now()));
+        if (displayFd_) {
+            WaitReadable({*displayFd_, signals_.WakeFd()}, left);
+        } else {
+            // A driver without a connection to wait on: SDL waits, briefly, so that a signal
+            // is still seen soon.
+            const Duration slice = left ? std::min(*left, kSignalLatency) : kSignalLatency;
+            if (SDL_WaitEventTimeout(&event, static_cast<int>(slice.count())) != 0)
+                if (auto taken = Take(event)) return taken;
         }
-        if (cursorHider_ && event.type == SDL_MOUSEMOTION) cursorHider_->Moved(Now());
-        if (folderWatch_ && folderWatch_->Announces(event)) return Notice(Event::Type::Reload);
-        if (auto translated = Translate(event)) return translated;
     }
+}
+
+// What an SDL event means here: the pointer's movement is noted for hiding it, the folder watch's
+// news is a reload, the rest the toolkit's own events.
+std::optional<Event> SdlPlatform::Take(const SDL_Event& event) {
+    if (cursorHider_ && event.type == SDL_MOUSEMOTION) cursorHider_->Moved(Now());
+    if (folderWatch_ && folderWatch_->Announces(event)) return Notice(Event::Type::Reload);
+    return Translate(event);
 }
 
 std::optional<Event> SdlPlatform::Translate(const SDL_Event& event) {
@@ -239,6 +303,9 @@ void SdlPlatform::ShowWindow(const Rect& desktopArea) {
         window_ = OpenWindow(title_, desktopArea, wholeMonitor);
         if (!window_) throw std::runtime_error(LastError("cannot create the window"));
         wayland_ = WaylandPresenter::For(window_);
+        displayFd_ = DisplayConnectionFd(window_);
+        if (!monitors.empty()) firstMonitor_ = monitors.front();
+        nextDisplayLook_ = Now() + kDisplayLookInterval;
     } else {
         MoveWindow(window_, desktopArea, wholeMonitor);
     }
@@ -293,6 +360,13 @@ void SdlPlatform::Present(std::span<const Rect> areas) {
     surfaceIsNew_ = false;
     if (!shown.empty())
         SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+}
+
+void SdlPlatform::KeepAbove(bool above) {
+    keepAbove_ = above;
+    if (!window_) return;
+    SDL_SetWindowAlwaysOnTop(window_, above ? SDL_TRUE : SDL_FALSE);
+    if (above) SDL_RaiseWindow(window_);
 }
 
 void SdlPlatform::ShowError(const std::string& title, const std::string& message) {

@@ -9,6 +9,7 @@
 #include "ui/sdl/CursorHider.h"
 #include "ui/sdl/FolderWatch.h"
 #include "ui/sdl/WaylandPresenter.h"
+#include "ui/sdl/SignalEvents.h"
 
 struct SDL_Surface;
 struct SDL_Window;
@@ -24,6 +25,9 @@ public:
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // The display the console shows on, as the user named it ("DISPLAY" or "WAYLAND_DISPLAY").
+    std::string DisplayName() const;
 
     // The window's title, which task lists show.
     void SetTitle(const std::string& title);
@@ -52,16 +56,25 @@ public:
     void ShowWindow(const Rect& desktopArea) override;
     Bitmap& Surface() override;
     void Present(std::span<const Rect> areas) override;
+    void KeepAbove(bool above) override;
     void ShowError(const std::string& title, const std::string& message) override;
 
 private:
     SdlPlatform() = default;
+    std::optional<Event> Take(const SDL_Event& event);
     // The toolkit's event for an SDL event, or nothing for the events the toolkit does not use.
     std::optional<Event> Translate(const SDL_Event& event);
     Point OnDesktop(int windowX, int windowY) const;
+    bool LookAtDisplay();
     SDL_Surface* WindowSurface();
 
+    SignalEvents signals_;
     SDL_Window* window_ = nullptr;
+    // The display server's connection, where the driver has one to wait on.
+    std::optional<int> displayFd_;
+    std::optional<Rect> firstMonitor_;  // as last seen
+    bool keepAbove_ = false;
+    TimePoint nextDisplayLook_;
     Point windowOrigin_;
     std::string title_;
     std::optional<int> pixelsPerInch_;

@@ -1,0 +1,63 @@
+// A change of the first monitor's bounds: the main window takes them at once, the picture is
+// scaled to them, and a frame that is shown is laid out on them again.
+#include <gtest/gtest.h>
+
+#include "Steps.h"
+
+namespace scenario {
+namespace {
+
+using namespace screens;
+
+class DisplayChange : public ::testing::Test {
+protected:
+    DisplayChange() {
+        folder.Write("default.ini", "[FormLeft]\nPanel2=Power Grid\n");
+        folder.Write("PowerGrid.ini", "[1]\nPanel1=MAIN POWER\nPanel6=ARRAY A\n");
+    }
+
+    void ChangeMonitors(std::vector<ui::Rect> monitors) {
+        console.Platform().SetMonitors(std::move(monitors));
+        console.Platform().Inject({.Kind = ui::Event::Type::DisplayChanged});
+        console.Application().ProcessMessages();
+    }
+
+    ConfigFolder folder;
+    Console console;  // on a monitor of 1024 x 768
+};
+
+TEST_F(DisplayChange, ThePictureAloneTakesTheNewSize) {
+    ChangeMonitors({{0, 0, 1920, 1080}});
+    EXPECT_EQ(FormBack->BoundsRect(), (ui::Rect{0, 0, 1920, 1080}));
+    EXPECT_EQ(console.Platform().WindowArea(), (ui::Rect{0, 0, 1920, 1080}));
+    EXPECT_EQ(FormBack->Image1->Width(), 1920);
+    EXPECT_EQ(FormBack->Image1->Height(), 1080);
+    EXPECT_FALSE(FormTop->Visible());
+}
+
+// Larger, smaller, and a monitor whose origin moved.
+TEST_F(DisplayChange, TheFrameAndThePageAreLaidOutOnTheNewBounds) {
+    ClickBackground(console);
+    ClickOn(console, *FormLeft->Panel2);
+    console.MoveTo(OpenBackground());
+    for (ui::Rect monitor : {ui::Rect{0, 0, 1920, 1080}, ui::Rect{0, 0, 1280, 1024},
+                             ui::Rect{-1280, 200, 1280, 720}}) {
+        ChangeMonitors({monitor, {5000, 0, 800, 600}});
+        SCOPED_TRACE(testing::Message() << monitor.Width << "x" << monitor.Height);
+        EXPECT_EQ(FormBack->BoundsRect(), monitor);
+        EXPECT_EQ(FormTop->BoundsRect(), (ui::Rect{monitor.Left, monitor.Top, monitor.Width, 75}));
+        EXPECT_EQ(FormBottom->BoundsRect(),
+                  (ui::Rect{monitor.Left, monitor.Top + monitor.Height - 75, monitor.Width, 75}));
+        EXPECT_EQ(FormLeft->BoundsRect(),
+                  (ui::Rect{monitor.Left, monitor.Top + 75, 206, monitor.Height - 150}));
+        EXPECT_EQ(FormSystem->BoundsRect(), (ui::Rect{monitor.Left + 206, monitor.Top + 75,
+                                                      monitor.Width - 206, monitor.Height - 150}));
+        // The page stays, with its bar in line with the marker again.
+        ExpectMenuState(FormLeft->Panel2, "PowerGrid", PagePath(folder, "PowerGrid.ini"));
+        EXPECT_EQ(FormSystem->Top() + FormSystem->Panel1->Top() + FormSystem->Panel1->Height(),
+                  FormLeft->Top() + FormLeft->Panel12->Top() + FormLeft->Panel12->Height());
+    }
+}
+
+}  // namespace
+}  // namespace scenario
