@@ -22,11 +22,19 @@ namespace {
 
 constexpr std::size_t kChunkSize = 64 * 1024;
 
+// Says on stderr that a file is over the limit, unless told otherwise.
+std::function<void(const std::string&)>& OversizeReporter() {
+    static std::function<void(const std::string&)> reporter = [](const std::string& path) {
+        std::fprintf(stderr,
+                     "%s: %s is larger than %ju bytes, the most a configuration file may have; "
+                     "it is read as missing\n",
+                     program_invocation_short_name, path.c_str(), kMaxIniFileBytes);
+    };
+    return reporter;
+}
+
 void ReportOversize(const std::string& path) {
-    std::fprintf(stderr,
-                 "%s: %s is larger than %ju bytes, the most a configuration file may have; "
-                 "it is read as missing\n",
-                 program_invocation_short_name, path.c_str(), kMaxIniFileBytes);
+    if (OversizeReporter()) OversizeReporter()(path);
 }
 
 // Only a regular file is read: a directory, a pipe or a device at that path counts as missing,
@@ -141,6 +149,10 @@ std::string IniValues::ReadString(std::string_view section, std::string_view key
 }
 
 void ListenToReads(ReadListener listener) { Listener() = std::move(listener); }
+
+void ReportOversizeFilesTo(std::function<void(const std::string& fileName)> reporter) {
+    OversizeReporter() = std::move(reporter);
+}
 
 TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
 

@@ -69,4 +69,8 @@ using ReadListener = std::function<void(const std::string& fileName, std::string
 // An empty listener stops listening.
 void ListenToReads(ReadListener listener);
 
+// Where a read says that a file is over kMaxIniFileBytes: one line on stderr, unless another
+// reporter is given (the checker reports such a file as a finding of its own); empty: silence.
+void ReportOversizeFilesTo(std::function<void(const std::string& fileName)> reporter);
+
 }  // namespace config

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "config/ConfigFolder.h"
+#include "config/IniFile.h"
 #include "config/IniRules.h"
 #include "tools/CommandLine.h"
 #include "tools/check/Checks.h"
@@ -129,6 +130,8 @@ Findings Check(const Request& request) {
 int main(int argc, char* argv[]) {
     // The console's locale: the character set its texts are read in.
     std::setlocale(LC_ALL, "");
+    // A file over the size limit is a finding here, with its file and line, not a line on stderr.
+    config::ReportOversizeFilesTo(nullptr);
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
     Request request;
     if (auto error = Read(tools::ParseOptions(arguments, kOptions), request))
