@@ -12,8 +12,13 @@ inline std::string ClockText(const LocalDateTime& when, const LocaleFormats& loc
 }
 
 constexpr LocalDateTime March7th2025(int hour, int minute, int second) {
-    return {.Year = 2025, .Month = 3, .Day = 7, .DayOfWeek = 5,
-            .Hour = hour, .Minute = minute, .Second = second};
+    return {.Year = 2025,
+            .Month = 3,
+            .Day = 7,
+            .DayOfWeek = 5,
+            .Hour = hour,
+            .Minute = minute,
+            .Second = second};
 }
 
 }  // namespace ui

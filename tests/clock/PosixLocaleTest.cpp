@@ -38,9 +38,7 @@ struct PosixCase {
     const char* clockAt13_05_03;
 };
 
-void PrintTo(const PosixCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const PosixCase& c, std::ostream* os) { *os << c.name; }
 
 class LocaleFormatsFrom_ : public testing::TestWithParam<PosixCase> {};
 
@@ -64,13 +62,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "MM/dd/yy", ":", "/", false, "13:05:03 03/07/25"},
         PosixCase{"German", Items("de_DE.UTF-8", "%T", "", "%d.%m.%Y"), "hh:mm:ss", "dd/MM/yyyy",
                   ":", ".", false, "13:05:03 07.03.2025"},
-        PosixCase{"UnitedStates",
-                  Items("en_US.UTF-8", "%r", "%I:%M:%S %p", "%m/%d/%Y", "AM", "PM"),
+        PosixCase{"UnitedStates", Items("en_US.UTF-8", "%r", "%I:%M:%S %p", "%m/%d/%Y", "AM", "PM"),
                   "hh:mm:ss AMPM", "MM/dd/yyyy", ":", "/", false, "01:05:03 PM 03/07/2025"},
-        PosixCase{"Japanese",
-                  Items("ja_JP.UTF-8", "%H時%M分%S秒", "%p%I時%M分%S秒", "%Y年%m月%d日", "午前",
-                        "午後"),
-                  "hh:mm:ss", "yyyy年MM月dd日", ":", "/", true, "13:05:03 2025年03月07日"},
+        PosixCase{
+            "Japanese",
+            Items("ja_JP.UTF-8", "%H時%M分%S秒", "%p%I時%M分%S秒", "%Y年%m月%d日", "午前", "午後"),
+            "hh:mm:ss", "yyyy年MM月dd日", ":", "/", true, "13:05:03 2025年03月07日"},
         PosixCase{"TwelveHourFormWithMarkerInFront",
                   Items("x", "%r", "%p %I:%M:%S", "%m/%d/%Y", "AM", "PM"), "AMPM hh:mm:ss",
                   "MM/dd/yyyy", ":", "/", false, "PM 01:05:03 03/07/2025"},
@@ -93,19 +90,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "yyyy/MM/dd", ":", "-", false, "13:05:03 2025-03-07"},
         PosixCase{"ModifiersAndWidths", Items("x", "%OH:%OM", "", "%Od.%Om.%4EY"), "hh:mm:ss",
                   "dd/MM/yyyy", ":", ".", false, "13:05:03 07.03.2025"},
-        PosixCase{"MonthNames", GermanWithMonthNames(), "hh:mm:ss", "dd. MMM yyyy", ":", "/",
-                  false, "13:05:03 07. Mär 2025"},
-        PosixCase{"LettersAndQuotesAreQuoted", Items("x", "%T", "", "%Y-%m-%d o'clock"),
-                  "hh:mm:ss", "yyyy/MM/dd' o'\"'\"'clock'", ":", "-", false,
-                  "13:05:03 2025-03-07 o'clock"},
+        PosixCase{"MonthNames", GermanWithMonthNames(), "hh:mm:ss", "dd. MMM yyyy", ":", "/", false,
+                  "13:05:03 07. Mär 2025"},
+        PosixCase{"LettersAndQuotesAreQuoted", Items("x", "%T", "", "%Y-%m-%d o'clock"), "hh:mm:ss",
+                  "yyyy/MM/dd' o'\"'\"'clock'", ":", "-", false, "13:05:03 2025-03-07 o'clock"},
         PosixCase{"UnitSignsKeepTheDefaultTimeSeparator", Items("x", "%Hh%Mm%Ss", "", "%D"),
                   "hh:mm:ss", "MM/dd/yy", ":", "/", false, "13:05:03 03/07/25"},
         PosixCase{"NothingSupplied", PosixLocaleItems{}, "h:mm:ss AMPM", "m/d/yy", ":", "/", false,
                   "1:05:03 pm 3/7/25"},
         PosixCase{"DateFormElementsCannotExpress", Items("x", "%T", "", "%Y-%j"), "hh:mm:ss",
                   "m/d/yy", ":", "/", false, "13:05:03 3/7/25"},
-        PosixCase{"DateFormNamingItself", Items("x", "%X", "", "%x"), "h:mm:ss AMPM", "m/d/yy",
-                  ":", "/", false, "1:05:03 pm 3/7/25"}),
+        PosixCase{"DateFormNamingItself", Items("x", "%X", "", "%x"), "h:mm:ss AMPM", "m/d/yy", ":",
+                  "/", false, "1:05:03 pm 3/7/25"}),
     [](const testing::TestParamInfo<PosixCase>& info) { return std::string(info.param.name); });
 
 TEST(LocaleFormatsFrom, TakesTextsAndNamesTheLocaleHasAndKeepsTheRest) {

@@ -76,6 +76,8 @@ const std::string kLong(3000, 'x');
 
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
+// One case a line.
+// clang-format off
 const ReadCase kCases[] = {
     // The configuration of the worked example.
     {.name = "TitleIsRead", .content = kLayout, .key = "Panel4", .defaultValue = "Panel4", .expected = "Overview"},
@@ -164,6 +166,7 @@ const ReadCase kCases[] = {
     {.name = "DirectoryGivesDefault", .place = Place::Directory, .expected = "Default"},
     {.name = "PipeGivesDefaultWithoutWaiting", .place = Place::Pipe, .expected = "Default"},
 };
+// clang-format on
 
 class IniReading : public testing::TestWithParam<ReadCase> {
 protected:

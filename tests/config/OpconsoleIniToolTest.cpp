@@ -1,7 +1,7 @@
 // opconsole-ini, run as a user runs it: what it prints and how it ends.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
-#include <fcntl.h>
 #include <sys/wait.h>
 
 #include <algorithm>

@@ -138,16 +138,11 @@ TEST(BadInput, FastClicksInAnyOrderLeaveTheConsoleInOneOfItsStates) {
     auto target = [&]() -> Point {
         switch (random() % 6) {
             case 0:
-            case 1:
-                return SomewhereIn(*MenuEntries()[random() % 11], random);
-            case 2:
-                return SomewhereIn(*FormLeft->Panel12, random);
-            case 3:
-                return SomewhereIn(*FormBottom->Panel2, random);
-            case 4:
-                return OpenBackground();
-            default:
-                return DesktopPoint(*FormLeft->Panel1, {90, 37});  // between two entries
+            case 1: return SomewhereIn(*MenuEntries()[random() % 11], random);
+            case 2: return SomewhereIn(*FormLeft->Panel12, random);
+            case 3: return SomewhereIn(*FormBottom->Panel2, random);
+            case 4: return OpenBackground();
+            default: return DesktopPoint(*FormLeft->Panel1, {90, 37});  // between two entries
         }
     };
     for (int step = 0; step < 400; ++step) {

@@ -32,8 +32,9 @@ TEST(Startup, OnlyTheBackgroundShowsCoveringTheFirstMonitor) {
 
 TEST(Startup, ClosingAnOverlayHidesItAndTheProgramGoesOn) {
     Console console;
-    for (ui::TForm* form : {static_cast<ui::TForm*>(FormTop), static_cast<ui::TForm*>(FormBottom),
-                            static_cast<ui::TForm*>(FormLeft), static_cast<ui::TForm*>(FormSystem)}) {
+    for (ui::TForm* form :
+         {static_cast<ui::TForm*>(FormTop), static_cast<ui::TForm*>(FormBottom),
+          static_cast<ui::TForm*>(FormLeft), static_cast<ui::TForm*>(FormSystem)}) {
         form->Show();
         form->Close();
         EXPECT_FALSE(form->Visible()) << form->Name();

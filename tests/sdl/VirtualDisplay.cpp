@@ -26,9 +26,9 @@ std::string TitleOf(Display* connection, Window window) {
     int format;
     unsigned long length, left;
     unsigned char* data = nullptr;
-    XGetWindowProperty(connection, window, XInternAtom(connection, "_NET_WM_NAME", False), 0,
-                       1024, False, XInternAtom(connection, "UTF8_STRING", False), &type,
-                       &format, &length, &left, &data);
+    XGetWindowProperty(connection, window, XInternAtom(connection, "_NET_WM_NAME", False), 0, 1024,
+                       False, XInternAtom(connection, "UTF8_STRING", False), &type, &format,
+                       &length, &left, &data);
     std::string title = data ? std::string(reinterpret_cast<char*>(data), length) : "";
     if (data) XFree(data);
     return title;
@@ -67,8 +67,8 @@ VirtualDisplay::VirtualDisplay(int width, int height) {
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     const std::string fd = std::to_string(kDisplayNumberFd);
     // -terminate: the server ends with its last client, so a test that dies leaves none behind.
-    std::vector<const char*> argv{"Xvfb", "-displayfd", fd.c_str(), "-screen", "0",
-                                  screen.c_str(), "-nolisten", "tcp", "-terminate", nullptr};
+    std::vector<const char*> argv{"Xvfb",         "-displayfd", fd.c_str(), "-screen",    "0",
+                                  screen.c_str(), "-nolisten",  "tcp",      "-terminate", nullptr};
     const int spawned = posix_spawnp(&server_, "Xvfb", &actions, nullptr,
                                      const_cast<char* const*>(argv.data()), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -110,10 +110,10 @@ void VirtualDisplay::CoverAndUncover(const ui::Rect& area) const {
     XSetWindowAttributes attributes{};
     attributes.background_pixel = WhitePixel(connection_, screen);
     attributes.override_redirect = True;
-    const Window cover = XCreateWindow(
-        connection_, RootWindow(connection_, screen), area.Left, area.Top, area.Width,
-        area.Height, 0, CopyFromParent, InputOutput, CopyFromParent,
-        CWBackPixel | CWOverrideRedirect, &attributes);
+    const Window cover =
+        XCreateWindow(connection_, RootWindow(connection_, screen), area.Left, area.Top, area.Width,
+                      area.Height, 0, CopyFromParent, InputOutput, CopyFromParent,
+                      CWBackPixel | CWOverrideRedirect, &attributes);
     XMapRaised(connection_, cover);
     XSync(connection_, False);
     XDestroyWindow(connection_, cover);
@@ -139,7 +139,8 @@ VirtualDisplay::ClosedWindow VirtualDisplay::CloseWindowTitled(const std::string
         close.xclient.window = dialog;
         close.xclient.message_type = XInternAtom(connection, "WM_PROTOCOLS", False);
         close.xclient.format = 32;
-        close.xclient.data.l[0] = static_cast<long>(XInternAtom(connection, "WM_DELETE_WINDOW", False));
+        close.xclient.data.l[0] =
+            static_cast<long>(XInternAtom(connection, "WM_DELETE_WINDOW", False));
         close.xclient.data.l[1] = CurrentTime;
         XSendEvent(connection, dialog, False, NoEventMask, &close);
     }

@@ -25,6 +25,8 @@ TEST_P(CharsetConversion, ReadsTheLocalesCharacterSet) {
     EXPECT_EQ(ui::ToUnicode(GetParam().Bytes), GetParam().Expected);
 }
 
+// One case a line.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Texts, CharsetConversion,
     testing::Values(
@@ -39,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         Conversion{"CLocaleReadsEveryByte", "C", "caf\xE9 \xFF", U"caf\u00E9 \u00FF"},
         Conversion{"PosixLocaleReadsEveryByte", "POSIX", "\x80\xA0", U"\u0080\u00A0"}),
     [](const testing::TestParamInfo<Conversion>& info) { return std::string(info.param.Name); });
+// clang-format on
 
 TEST(Charset, FollowsALocaleChangeWhileRunning) {
     {

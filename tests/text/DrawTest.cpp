@@ -97,7 +97,7 @@ TEST_P(Alignment, PutsTheLineAgainstItsEdgeWithoutInset) {
     Rect leftTop = InkBounds(Drawn({font, text, box}, 340, 100));
     ASSERT_GE(leftTop.Left, box.Left);
     EXPECT_LE(leftTop.Left, box.Left + 3);  // the letter's own side bearing, no inset
-    EXPECT_GT(leftTop.Top, box.Top);         // the line's internal leading lies above the letters
+    EXPECT_GT(leftTop.Top, box.Top);        // the line's internal leading lies above the letters
 
     const int spareX = box.Width - WidthOf(font, text);
     const int spareY = box.Height - ui::LineHeight(font);
@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         Placement{"Centre", TAlignment::taCenter, TVerticalAlignment::taAlignTop, 1, 0},
         Placement{"Bottom", TAlignment::taLeftJustify, TVerticalAlignment::taAlignBottom, 0, 2},
         Placement{"Middle", TAlignment::taLeftJustify, TVerticalAlignment::taVerticalCenter, 0, 1},
-        Placement{"CentreMiddle", TAlignment::taCenter, TVerticalAlignment::taVerticalCenter, 1, 1}),
+        Placement{"CentreMiddle", TAlignment::taCenter, TVerticalAlignment::taVerticalCenter, 1,
+                  1}),
     [](const testing::TestParamInfo<Placement>& info) { return std::string(info.param.Name); });
 
 struct Cut {
@@ -141,11 +142,14 @@ TEST_P(Clipping, ShowsOnlyWhatLiesInsideTheClip) {
     EXPECT_EQ(ink.Bottom() > box.Bottom(), cut.Bottom);
     for (int y = 0; y < clipped.Height(); ++y)
         for (int x = 0; x < clipped.Width(); ++x)
-            ASSERT_EQ(clipped.At(x, y), box.Contains({x, y}) ? whole.At(x, y) : kPaper) << x << "," << y;
+            ASSERT_EQ(clipped.At(x, y), box.Contains({x, y}) ? whole.At(x, y) : kPaper)
+                << x << "," << y;
 }
 
 const std::string kLong = "Overview of the system";  // about 250 pixels at 27
 
+// One case a line.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Boxes, Clipping,
     testing::Values(
@@ -162,11 +166,16 @@ INSTANTIATE_TEST_SUITE_P(
              TVerticalAlignment::taVerticalCenter},
             false, true, false, true}),
     [](const testing::TestParamInfo<Cut>& info) { return std::string(info.param.Name); });
+// clang-format on
 
 TEST(DrawCaption, RightToLeftShowsTheFinalFullStopAtTheLeftEnd) {
     const Rect box{10, 5, 250, 42};
-    Caption title{FontOf(-35, kLavender), "Overview.", box, TAlignment::taLeftJustify,
-                  TVerticalAlignment::taAlignTop, TBiDiMode::bdRightToLeft};
+    Caption title{FontOf(-35, kLavender),
+                  "Overview.",
+                  box,
+                  TAlignment::taLeftJustify,
+                  TVerticalAlignment::taAlignTop,
+                  TBiDiMode::bdRightToLeft};
     ui::Bitmap drawn = Drawn(title, 270, 55);
 
     std::vector<Rect> runs = InkedColumnRuns(drawn);
@@ -174,7 +183,7 @@ TEST(DrawCaption, RightToLeftShowsTheFinalFullStopAtTheLeftEnd) {
     const Rect dot = runs.front();
     EXPECT_LE(dot.Width, 5);
     EXPECT_LE(dot.Height, 5);
-    EXPECT_NEAR(dot.Bottom(), runs[1].Bottom(), 1);  // on the baseline, beside the "O"
+    EXPECT_NEAR(dot.Bottom(), runs[1].Bottom(), 1);        // on the baseline, beside the "O"
     EXPECT_GE(InkBounds(drawn).Right(), box.Right() - 3);  // drawn against the right edge
 }
 
@@ -182,8 +191,12 @@ TEST(DrawCaption, RightToLeftShowsTheFinalFullStopAtTheLeftEnd) {
 TEST(DrawCaption, RightToLeftTitleOfLettersAndDigitsLooksAsLeftToRight) {
     for (std::string text : {"Overview", "Page 12"}) {
         const Rect box{10, 5, 250, 42};
-        Caption rightToLeft{FontOf(-35), text, box, TAlignment::taLeftJustify,
-                            TVerticalAlignment::taAlignTop, TBiDiMode::bdRightToLeft};
+        Caption rightToLeft{FontOf(-35),
+                            text,
+                            box,
+                            TAlignment::taLeftJustify,
+                            TVerticalAlignment::taAlignTop,
+                            TBiDiMode::bdRightToLeft};
         Caption rightAligned{FontOf(-35), text, box, TAlignment::taRightJustify};
         EXPECT_EQ(Difference(Drawn(rightToLeft, 270, 55), Drawn(rightAligned, 270, 55)), Rect{})
             << text;
@@ -199,17 +212,22 @@ std::string EveryByteRepeated(std::size_t length) {
 // Any text a configuration file can hold is drawn inside its clip, in either character set.
 TEST(DrawCaption, SurvivesLongBrokenAndControlTexts) {
     const Rect clip{50, 10, 200, 30};
-    const std::vector<std::string> texts = {EveryByteRepeated(2047), "\xFF\xFE\xC3", "a\r\nb\tc\x01\x1B",
-                                            std::string(2047, '&'), std::string(2047, '\t')};
+    const std::vector<std::string> texts = {EveryByteRepeated(2047), "\xFF\xFE\xC3",
+                                            "a\r\nb\tc\x01\x1B", std::string(2047, '&'),
+                                            std::string(2047, '\t')};
     for (const char* locale : {"C", "C.UTF-8"}) {
         text_test::ScopedCharset charset(locale);
         ASSERT_TRUE(charset.Taken());
         for (const std::string& text : texts)
             for (TBiDiMode mode : {TBiDiMode::bdLeftToRight, TBiDiMode::bdRightToLeft})
-                for (TAlignment alignment :
-                     {TAlignment::taLeftJustify, TAlignment::taCenter, TAlignment::taRightJustify}) {
-                    Caption caption{FontOf(-27), text, {40, 0, 220, 60}, alignment,
-                                    TVerticalAlignment::taVerticalCenter, mode};
+                for (TAlignment alignment : {TAlignment::taLeftJustify, TAlignment::taCenter,
+                                             TAlignment::taRightJustify}) {
+                    Caption caption{FontOf(-27),
+                                    text,
+                                    {40, 0, 220, 60},
+                                    alignment,
+                                    TVerticalAlignment::taVerticalCenter,
+                                    mode};
                     Rect ink = InkBounds(Drawn(caption, 300, 60, clip));
                     EXPECT_EQ(ui::Intersect(ink, clip), ink) << locale << " " << text.size();
                 }
@@ -217,7 +235,10 @@ TEST(DrawCaption, SurvivesLongBrokenAndControlTexts) {
 }
 
 TEST(DrawCaption, ClipOutsideTheTargetDrawsOnlyOnTheTarget) {
-    Caption caption{FontOf(-35), "Overview", {-40, -20, 200, 60}, TAlignment::taCenter,
+    Caption caption{FontOf(-35),
+                    "Overview",
+                    {-40, -20, 200, 60},
+                    TAlignment::taCenter,
                     TVerticalAlignment::taVerticalCenter};
     ui::Bitmap drawn = Drawn(caption, 120, 20, {-100, -100, 1000, 1000});
     EXPECT_FALSE(InkBounds(drawn).Empty());

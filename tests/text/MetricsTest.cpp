@@ -16,7 +16,8 @@ using ui::TextSize;
 
 bool TahomaDrawsText() {
     std::string path = ui::TahomaFaceFile().Path;
-    std::transform(path.begin(), path.end(), path.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::transform(path.begin(), path.end(), path.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
     return path.find("tahoma") != std::string::npos;
 }
 

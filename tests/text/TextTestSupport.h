@@ -37,7 +37,8 @@ struct Caption {
 };
 
 // The caption drawn on paper of the given size, clipped to `clip` (by default the whole paper).
-inline ui::Bitmap Drawn(const Caption& caption, int width, int height, ui::Rect clip = {0, 0, 0, 0}) {
+inline ui::Bitmap Drawn(const Caption& caption, int width, int height,
+                        ui::Rect clip = {0, 0, 0, 0}) {
     ui::Bitmap paper(width, height, kPaper);
     if (clip.Empty()) clip = paper.Bounds();
     ui::DrawCaption(paper, clip, caption.Box, caption.Font, caption.Text, caption.Alignment,

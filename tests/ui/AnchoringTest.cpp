@@ -77,7 +77,8 @@ TEST(Anchoring, TheTitleKeepsItsRightEdgeAfterGrowingToALongerTitle) {
     FormTop->SetWidth(1024);
     const int right = FormTop->Label1->BoundsRect().Right();
     FormTop->Label1->SetCaption("Operations Centre Overview");
-    const int width = ui::MeasureCaption(FormTop->Label1->Font(), "Operations Centre Overview").Width;
+    const int width =
+        ui::MeasureCaption(FormTop->Label1->Font(), "Operations Centre Overview").Width;
     EXPECT_EQ(FormTop->Label1->BoundsRect(), (Rect{right - width, 10, width, 42}));
 
     FormTop->SetWidth(1920);

@@ -15,7 +15,8 @@ Bitmap Pattern(int seed) {
     Bitmap bitmap(kSide, kSide);
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x)
-            bitmap.At(x, y) = ui::RgbPixel((x + seed) & 0xFF, (y * 7 + seed) & 0xFF, (x ^ y) & 0xFF);
+            bitmap.At(x, y) =
+                ui::RgbPixel((x + seed) & 0xFF, (y * 7 + seed) & 0xFF, (x ^ y) & 0xFF);
     return bitmap;
 }
 
@@ -38,9 +39,11 @@ TEST(ComposeLayer, BlendsEveryChannelValueAndLeavesOutTheKey) {
                     const bool inArea = x >= 1 && y >= 2;
                     const Pixel own = layer.At(x, y);
                     Pixel expected = beneath.At(x, y);
-                    if (inArea && !(keyed && own == key)) expected = ui::BlendPixel(own, expected, alpha);
+                    if (inArea && !(keyed && own == key))
+                        expected = ui::BlendPixel(own, expected, alpha);
                     ASSERT_EQ(frame.At(x, y), expected)
-                        << "alpha " << int(alpha) << (keyed ? " keyed" : "") << " at " << x << "," << y;
+                        << "alpha " << int(alpha) << (keyed ? " keyed" : "") << " at " << x << ","
+                        << y;
                 }
         }
     }

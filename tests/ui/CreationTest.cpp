@@ -11,7 +11,8 @@ using namespace screens;
 void CollectControls(const ui::TWinControl& parent, std::vector<const ui::TControl*>& into) {
     for (const ui::TControl* control : parent.Controls()) {
         into.push_back(control);
-        if (auto* holder = dynamic_cast<const ui::TWinControl*>(control)) CollectControls(*holder, into);
+        if (auto* holder = dynamic_cast<const ui::TWinControl*>(control))
+            CollectControls(*holder, into);
     }
 }
 
@@ -63,7 +64,8 @@ TEST(Creation, PanelsCarryTheirDesignCaptions) {
         {"FormSystem", "Panel26", ""},
     };
     for (const Stored& s : stored)
-        EXPECT_EQ(FormNamed(s.Form)->Find<ui::TPanel>(s.Panel)->Caption(), s.Caption) << s.Form << "." << s.Panel;
+        EXPECT_EQ(FormNamed(s.Form)->Find<ui::TPanel>(s.Panel)->Caption(), s.Caption)
+            << s.Form << "." << s.Panel;
     EXPECT_EQ(FormTop->Label1->Caption(), "Label1");
 }
 
@@ -83,14 +85,16 @@ TEST(Creation, TheMenuEntriesHaveTheirHeights) {
         int Height;
     };
     const Entry entries[] = {
-        {FormLeft->Panel1, 36}, {FormLeft->Panel2, 40}, {FormLeft->Panel3, 40},  {FormLeft->Panel4, 40},
-        {FormLeft->Panel5, 40}, {FormLeft->Panel6, 17}, {FormLeft->Panel7, 40},  {FormLeft->Panel8, 40},
-        {FormLeft->Panel9, 40}, {FormLeft->Panel10, 40}, {FormLeft->Panel11, 36},
+        {FormLeft->Panel1, 36},  {FormLeft->Panel2, 40},  {FormLeft->Panel3, 40},
+        {FormLeft->Panel4, 40},  {FormLeft->Panel5, 40},  {FormLeft->Panel6, 17},
+        {FormLeft->Panel7, 40},  {FormLeft->Panel8, 40},  {FormLeft->Panel9, 40},
+        {FormLeft->Panel10, 40}, {FormLeft->Panel11, 36},
     };
     int previousBottom = 0;
     for (const Entry& e : entries) {
         EXPECT_EQ(e.Panel->Height(), e.Height) << e.Panel->Name();
-        EXPECT_GT(e.Panel->Top(), previousBottom - 1) << e.Panel->Name() << " overlaps the entry above";
+        EXPECT_GT(e.Panel->Top(), previousBottom - 1)
+            << e.Panel->Name() << " overlaps the entry above";
         previousBottom = e.Panel->BoundsRect().Bottom();
     }
     EXPECT_EQ(previousBottom, FormLeft->Height());

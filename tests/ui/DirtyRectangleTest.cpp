@@ -28,7 +28,8 @@ TEST(DirtyRectangles, AClockTickPresentsOnlyTheClockAndTheLamp) {
     const auto& presentations = console.Platform().Presentations();
     ASSERT_EQ(presentations.size(), before + 1) << "one tick, one presentation";
     std::vector<Rect> areas = presentations.back();
-    std::sort(areas.begin(), areas.end(), [](const Rect& a, const Rect& b) { return a.Left < b.Left; });
+    std::sort(areas.begin(), areas.end(),
+              [](const Rect& a, const Rect& b) { return a.Left < b.Left; });
     EXPECT_EQ(areas, (std::vector<Rect>{lamp, clock}));
 
     // There the user sees the lamp's other colour and the next second; nothing else changed.

@@ -110,7 +110,8 @@ TEST_F(MenuCaptions, ATopAlignedCaptionInALowPanelIsCutAtTheBottom) {
     const Bitmap& buffer = FormLeft->Buffer();
     for (int y = 0; y < lowArea.Height; ++y)
         for (int x = lowArea.Left; x < lowArea.Right(); ++x)
-            ASSERT_EQ(buffer.At(x, lowArea.Top + y), buffer.At(x, highArea.Top + y)) << x << "," << y;
+            ASSERT_EQ(buffer.At(x, lowArea.Top + y), buffer.At(x, highArea.Top + y))
+                << x << "," << y;
     EXPECT_EQ(Orange().InkBounds(lowArea).Bottom(), lowArea.Bottom()) << "the letters go on below";
     EXPECT_GT(Orange().InkBounds(highArea).Bottom(), highArea.Top + lowArea.Height);
     const Rect below{lowArea.Left, lowArea.Bottom(), lowArea.Width, 5};

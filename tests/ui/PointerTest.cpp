@@ -20,8 +20,10 @@ protected:
         FormLeft->Show();
         FormTop->Show();
         for (ui::TControl* control : FormLeft->Controls()) Count(*control);
-        for (ui::TControl* control : {static_cast<ui::TControl*>(FormTop->Panel5), static_cast<ui::TControl*>(FormTop->Image1),
-                                      static_cast<ui::TControl*>(FormTop->Panel1), static_cast<ui::TControl*>(FormBack->Image1)})
+        for (ui::TControl* control : {static_cast<ui::TControl*>(FormTop->Panel5),
+                                      static_cast<ui::TControl*>(FormTop->Image1),
+                                      static_cast<ui::TControl*>(FormTop->Panel1),
+                                      static_cast<ui::TControl*>(FormBack->Image1)})
             Count(*control);
         FormTop->Image4->OnClick = nullptr;  // the corner picture takes the press, handler or not
         console_.Application().Flush();
@@ -36,7 +38,8 @@ protected:
         control.OnClick = [this, &control](ui::TObject* sender) {
             ++clicks_[control.Form()->Name() + "." + control.Name()];
             lastSender_ = sender;
-            if (auto* panel = dynamic_cast<ui::TPanel*>(&control)) lastFlag_ = panel->MouseInClient();
+            if (auto* panel = dynamic_cast<ui::TPanel*>(&control))
+                lastFlag_ = panel->MouseInClient();
         };
     }
     int Clicks(const std::string& name) const {
@@ -61,7 +64,8 @@ protected:
     std::vector<std::string> Hovered() const {
         std::vector<std::string> names;
         for (ui::TControl* control : FormLeft->Controls())
-            if (static_cast<ui::TPanel*>(control)->MouseInClient()) names.push_back(control->Name());
+            if (static_cast<ui::TPanel*>(control)->MouseInClient())
+                names.push_back(control->Name());
         for (ui::TPanel* panel : {FormTop->Panel1, FormTop->Panel5})
             if (panel->MouseInClient()) names.push_back("FormTop." + panel->Name());
         return names;
@@ -130,8 +134,8 @@ TEST_F(Pointer, TwoQuickClicksAreOneClick) {
     struct Clicking {
         const char* Name;
         Point At;
-        int Pause;   // between presses
-        int Shift;   // of the second and third press
+        int Pause;  // between presses
+        int Shift;  // of the second and third press
         int Presses;
         int Expected;
     };

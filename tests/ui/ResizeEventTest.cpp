@@ -40,7 +40,8 @@ TEST_F(ResizeEvents, BeforeTheFirstShowingNothingIsRaised) {
 TEST_F(ResizeEvents, TheFirstShowingRaisesItOnceForEveryVisiblePanel) {
     FormBottom->Panel6->SetVisible(false);
     FormBottom->Show();
-    EXPECT_EQ(resizes_, (Counts{{"Panel1", 1}, {"Panel2", 1}, {"Panel3", 1}, {"Panel4", 1}, {"Panel5", 1}}));
+    EXPECT_EQ(resizes_,
+              (Counts{{"Panel1", 1}, {"Panel2", 1}, {"Panel3", 1}, {"Panel4", 1}, {"Panel5", 1}}));
     FormBottom->Hide();
     FormBottom->Show();
     EXPECT_EQ(resizes_.at("Panel1"), 1) << "a later showing raises nothing";
@@ -67,7 +68,11 @@ TEST_F(ResizeEvents, OnceShownEverySizeChangeRaisesItAndAMoveDoesNot) {
              FormBottom->SetWidth(1920);
          },
          {{"Panel3", 1}}},
-        {"a hidden panel", [] { FormBottom->Panel6->SetVisible(false); FormBottom->Panel6->SetWidth(100); },
+        {"a hidden panel",
+         [] {
+             FormBottom->Panel6->SetVisible(false);
+             FormBottom->Panel6->SetWidth(100);
+         },
          {{"Panel6", 1}}},
     };
     for (const Step& step : steps) {
@@ -91,8 +96,9 @@ TEST_F(ResizeEvents, AHandlerResizingItsOwnPanelRunsAgainNested) {
         calls.push_back("leave " + std::to_string(panel.Width()) + " at " + std::to_string(depth));
     };
     panel.SetWidth(100);
-    EXPECT_EQ(calls, (std::vector<std::string>{"enter 100 at 0", "enter 200 at 1", "enter 300 at 2",
-                                               "leave 300 at 2", "leave 300 at 1", "leave 300 at 0"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"enter 100 at 0", "enter 200 at 1", "enter 300 at 2",
+                                        "leave 300 at 2", "leave 300 at 1", "leave 300 at 0"}));
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ protected:
 
 TEST_P(Scaling, WindowFontFollowsTheResolution) {
     EXPECT_EQ(Rounded(-11 * GetParam().PixelsPerInch / 96.0), GetParam().WindowFont);
-    for (ui::TForm* form : AllForms()) EXPECT_EQ(form->Font().Height, GetParam().WindowFont) << form->Name();
+    for (ui::TForm* form : AllForms())
+        EXPECT_EQ(form->Font().Height, GetParam().WindowFont) << form->Name();
 }
 
 TEST_P(Scaling, BoundsClientSizesAndFontsGrowByTheMeasuredHeightOfZero) {
@@ -46,8 +47,8 @@ TEST_P(Scaling, BoundsClientSizesAndFontsGrowByTheMeasuredHeightOfZero) {
         int Width;
         int Height;
     };
-    for (const Window& w : {Window{FormTop, 800, 75}, Window{FormBottom, 800, 75}, Window{FormLeft, 206, 450},
-                            Window{FormSystem, 813, 562}}) {
+    for (const Window& w : {Window{FormTop, 800, 75}, Window{FormBottom, 800, 75},
+                            Window{FormLeft, 206, 450}, Window{FormSystem, 813, 562}}) {
         EXPECT_EQ(w.Form->Width(), Scaled(w.Width)) << w.Form->Name();
         EXPECT_EQ(w.Form->Height(), Scaled(w.Height)) << w.Form->Name();
     }
@@ -56,11 +57,12 @@ TEST_P(Scaling, BoundsClientSizesAndFontsGrowByTheMeasuredHeightOfZero) {
         Rect Stored;
     };
     const Element elements[] = {
-        {FormTop->Panel5, {635, 10, 157, 41}},
-        {FormTop->PanelTimeDate, {552, 52, 200, 23}}, {FormLeft->Panel6, {10, 216, 179, 17}},
-        {FormSystem->Panel26, {0, 274, 34, 22}},    {FormBottom->Panel3, {354, 24, 122, 41}},
+        {FormTop->Panel5, {635, 10, 157, 41}},    {FormTop->PanelTimeDate, {552, 52, 200, 23}},
+        {FormLeft->Panel6, {10, 216, 179, 17}},   {FormSystem->Panel26, {0, 274, 34, 22}},
+        {FormBottom->Panel3, {354, 24, 122, 41}},
     };
-    for (const Element& e : elements) EXPECT_EQ(e.Control->BoundsRect(), Scaled(e.Stored)) << e.Control->Name();
+    for (const Element& e : elements)
+        EXPECT_EQ(e.Control->BoundsRect(), Scaled(e.Stored)) << e.Control->Name();
     // Pictures are not scaled: a picture that sizes itself to its picture keeps that size.
     EXPECT_EQ(FormTop->Image2->BoundsRect(), (Rect{Scaled(-7), 0, 14, 17}));
 
@@ -68,8 +70,8 @@ TEST_P(Scaling, BoundsClientSizesAndFontsGrowByTheMeasuredHeightOfZero) {
         ui::TPanel* Panel;
         int Stored;
     };
-    for (const Font& f : {Font{FormTop->Panel1, -27}, Font{FormTop->Panel7, -17}, Font{FormTop->PanelTimeDate, -21},
-                          Font{FormSystem->Panel4, -21}})
+    for (const Font& f : {Font{FormTop->Panel1, -27}, Font{FormTop->Panel7, -17},
+                          Font{FormTop->PanelTimeDate, -21}, Font{FormSystem->Panel4, -21}})
         EXPECT_EQ(f.Panel->Font().Height, Scaled(f.Stored)) << f.Panel->Name();
     EXPECT_EQ(FormTop->Label1->Font().Height, Scaled(-35));
 }
@@ -77,7 +79,8 @@ TEST_P(Scaling, BoundsClientSizesAndFontsGrowByTheMeasuredHeightOfZero) {
 // The title measures itself in its scaled font and keeps its scaled right edge.
 TEST_P(Scaling, TheTitleMeasuresItselfInItsScaledFont) {
     const ui::TextSize size = ui::MeasureCaption({.Height = Scaled(-35)}, "Label1");
-    EXPECT_EQ(FormTop->Label1->BoundsRect(), (Rect{Scaled(631) - size.Width, Scaled(10), size.Width, size.Height}));
+    EXPECT_EQ(FormTop->Label1->BoundsRect(),
+              (Rect{Scaled(631) - size.Width, Scaled(10), size.Width, size.Height}));
 }
 
 // Anchoring measures from the scaled design size.
@@ -89,9 +92,11 @@ TEST_P(Scaling, AnchoringMeasuresFromTheScaledDesignSize) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Resolutions, Scaling,
-                         ::testing::Values(Resolution{96, -11}, Resolution{120, -14}, Resolution{144, -17},
-                                           Resolution{192, -22}),
-                         [](const auto& info) { return std::to_string(info.param.PixelsPerInch) + "ppi"; });
+                         ::testing::Values(Resolution{96, -11}, Resolution{120, -14},
+                                           Resolution{144, -17}, Resolution{192, -22}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.PixelsPerInch) + "ppi";
+                         });
 
 // On the design screen the window font's "0" is 13 pixels high, so nothing scales at all.
 TEST(ScalingAt96, NothingScales) {
