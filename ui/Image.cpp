@@ -4,7 +4,7 @@
 
 namespace ui {
 
-void TImage::SetPicture(std::shared_ptr<const TGraphic> picture) {
+void TImage::SetPicture(const std::shared_ptr<const TGraphic>& picture) {
     if (!Change(picture_, picture)) return;
     AdjustSize();
     Invalidate();

@@ -12,7 +12,7 @@ public:
     using TControl::TControl;
 
     const std::shared_ptr<const TGraphic>& Picture() const { return picture_; }
-    void SetPicture(std::shared_ptr<const TGraphic> picture);
+    void SetPicture(const std::shared_ptr<const TGraphic>& picture);
 
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);

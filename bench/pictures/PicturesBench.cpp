@@ -2,6 +2,7 @@
 // plain copy of the same frame as the yardstick for the redraw.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "assets/Pictures.h"
@@ -31,7 +32,8 @@ void RedrawBackground(benchmark::State& state) {
         benchmark::DoNotOptimize(frame.Row(0));
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(state.iterations() * width * height * sizeof(ui::Pixel));
+    state.SetBytesProcessed(state.iterations() * width * height *
+                            static_cast<std::int64_t>(sizeof(ui::Pixel)));
 }
 BENCHMARK(RedrawBackground)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
@@ -46,7 +48,7 @@ void CopyFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(frame.Row(0));
         benchmark::ClobberMemory();
     }
-    state.SetBytesProcessed(state.iterations() * bytes);
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes));
 }
 BENCHMARK(CopyFrame)->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 

@@ -15,7 +15,7 @@ void Put(std::vector<std::uint8_t>& bytes, std::uint32_t value, int size) {
 
 // A bitmap file around `stored`, the rows as they lie in the file; height < 0 for top-down rows.
 std::vector<std::uint8_t> BitmapFile(int width, int height, int bits,
-                                     std::vector<std::uint32_t> colourTable,
+                                     const std::vector<std::uint32_t>& colourTable,
                                      std::vector<std::uint8_t> stored) {
     std::vector<std::uint8_t> bytes = {'B', 'M'};
     const auto offset = static_cast<std::uint32_t>(54 + 4 * colourTable.size());
