@@ -261,7 +261,9 @@ TEST(IniLines, EveryLineEndEndsOneLine) {
         {"a\r\nb\rc\nd", {"a", "b", "c", "d"}},
         {"a\r\n\r\nb\r\n", {"a", "", "b", ""}},
         {"\r\r\n\n", {"", "", "", ""}},
-        {"\xEF\xBB\xBF" "a", {"a"}},
+        {"\xEF\xBB\xBF"
+         "a",
+         {"a"}},
         {split, {"[1]", ";" + std::string(65536 - 6, 'a'), "Panel1=x"}},
     };
     for (const Case& c : cases) {
@@ -281,16 +283,16 @@ TEST(IniFile, TellsTheListenerOfEveryRead) {
     TempFolder folder;
     std::string file = folder.Write("default.ini", "[FormTop]\nPanel1=x\n");
     std::vector<std::string> heard;
-    config::ListenToReads([&heard](const std::string& name, std::string_view section,
-                                   std::string_view key) {
-        heard.push_back(name + "|" + std::string(section) + "|" + std::string(key));
-    });
+    config::ListenToReads(
+        [&heard](const std::string& name, std::string_view section, std::string_view key) {
+            heard.push_back(name + "|" + std::string(section) + "|" + std::string(key));
+        });
     TIniFile(file).ReadString("FormTop", "Panel1", "");
     TIniFile(file + ".missing").ReadString("1", "Panel9", "");
     config::ListenToReads(nullptr);
     TIniFile(file).ReadString("FormTop", "Panel2", "");
-    EXPECT_EQ(heard, (std::vector<std::string>{file + "|FormTop|Panel1",
-                                               file + ".missing|1|Panel9"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{file + "|FormTop|Panel1", file + ".missing|1|Panel9"}));
 }
 
 namespace {

@@ -13,11 +13,11 @@
 #include <utility>
 
 #include "ui/locale/PosixLocale.h"
-#include "ui/sdl/XftDpi.h"
-#include "ui/sdl/WindowPlacement.h"
 #include "ui/sdl/DisplayConnection.h"
+#include "ui/sdl/WindowPlacement.h"
 #include "ui/sdl/X11Monitors.h"
 #include "ui/sdl/X11Stacking.h"
+#include "ui/sdl/XftDpi.h"
 
 namespace ui {
 namespace {

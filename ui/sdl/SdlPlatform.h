@@ -8,8 +8,8 @@
 #include "ui/Platform.h"
 #include "ui/sdl/CursorHider.h"
 #include "ui/sdl/FolderWatch.h"
-#include "ui/sdl/WaylandPresenter.h"
 #include "ui/sdl/SignalEvents.h"
+#include "ui/sdl/WaylandPresenter.h"
 
 struct SDL_Surface;
 struct SDL_Window;
