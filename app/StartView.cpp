@@ -1,5 +1,6 @@
 #include "app/StartView.h"
 
+#include <algorithm>
 #include <array>
 
 #include "screens/Unitleft.h"
@@ -18,22 +19,26 @@ void CoverMonitor(int index) {
 void ShowFrame() { screens::FormBack->FormClick(screens::FormBack); }
 
 bool ChoosePage(const std::string& text) {
-    using screens::FormLeft;
-    const std::array entries{FormLeft->Panel1,  FormLeft->Panel2, FormLeft->Panel3,
-                             FormLeft->Panel4,  FormLeft->Panel5, FormLeft->Panel6,
-                             FormLeft->Panel7,  FormLeft->Panel8, FormLeft->Panel9,
-                             FormLeft->Panel10, FormLeft->Panel11};
-    for (ui::TPanel* entry : entries) {
+    for (ui::TPanel* entry : screens::FormLeft->Entries()) {
         // An entry shows its text with the one blank the reading appends.
         if (entry->Caption() != text + " ") continue;
-        // The menu picks the entry under the pointer; for this one click, that is this entry.
-        const bool pointerWasInside = entry->MouseInClient();
-        entry->SetMouseInClient(true);
-        entry->Click();
-        entry->SetMouseInClient(pointerWasInside);
+        ClickMenuEntry(entry);
         return true;
     }
     return false;
+}
+
+// The menu's click handler learns the clicked entry from the pointer-inside flags alone; they
+// are set as a click on `entry` would find them, and put back afterwards.
+void ClickMenuEntry(ui::TPanel* entry) {
+    const std::array entries = screens::FormLeft->Entries();
+    std::array<bool, entries.size()> pointerWasInside;
+    std::ranges::transform(entries, pointerWasInside.begin(),
+                           [](ui::TPanel* each) { return each->MouseInClient(); });
+    for (ui::TPanel* each : entries) each->SetMouseInClient(each == entry);
+    entry->Click();
+    for (std::size_t n = 0; n < entries.size(); ++n)
+        entries[n]->SetMouseInClient(pointerWasInside[n]);
 }
 
 }  // namespace app

@@ -3,6 +3,8 @@
 // the frame of bars, a chosen page. Each step does what the user's own action would do.
 #include <string>
 
+#include "ui/Panel.h"
+
 namespace app {
 
 // Puts the background screen on monitor `index` (counted from 0) before it is first shown.
@@ -14,5 +16,7 @@ void ShowFrame();
 // Chooses the menu entry that reads `text`, as a click on it does; false when no entry reads so.
 // The frame must be shown.
 bool ChoosePage(const std::string& text);
+// Clicks the menu entry `entry`, whatever the pointer is over. The frame must be shown.
+void ClickMenuEntry(ui::TPanel* entry);
 
 }  // namespace app

@@ -74,6 +74,11 @@ TFormLeft::TFormLeft() : TForm("FormLeft") {
     Panel12 = Find<ui::TPanel>("Panel12");
 }
 
+std::array<ui::TPanel*, 11> TFormLeft::Entries() const {
+    return {Panel1, Panel2, Panel3, Panel4,  Panel5, Panel6,
+            Panel7, Panel8, Panel9, Panel10, Panel11};
+}
+
 std::string PageFileName(const std::string& caption) { return WithoutSpaces(caption) + ".ini"; }
 
 void OpenPageConfig(const std::string& fileName) {
@@ -100,9 +105,7 @@ void LoadPagePanels() {
 void TFormLeft::Panel1Click(ui::TObject* Sender) {
     Panel12->SetVisible(false);
     std::string selection = " ";
-    const std::array entries{Panel1, Panel2, Panel3, Panel4,  Panel5, Panel6,
-                             Panel7, Panel8, Panel9, Panel10, Panel11};
-    for (ui::TPanel* entry : entries) {
+    for (ui::TPanel* entry : Entries()) {
         if (entry->MouseInClient() && entry->Caption() != " ") {
             entry->SetColor(Mauve);
             Panel12->SetVisible(true);

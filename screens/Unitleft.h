@@ -1,6 +1,7 @@
 #pragma once
 // The left menu: eleven entries and the marker beside the middle one. Choosing an entry
 // highlights it, loads its page file and shows the page.
+#include <array>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,9 @@ public:
     ui::TPanel* Panel7;
     ui::TPanel* Panel6;
     ui::TPanel* Panel12;
+
+    // The eleven menu entries, top to bottom.
+    std::array<ui::TPanel*, 11> Entries() const;
 
     void Panel1Click(ui::TObject* Sender);
 };

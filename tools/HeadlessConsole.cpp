@@ -61,9 +61,8 @@ void HeadlessConsole::ShowFrame() {
 }
 
 std::vector<ui::TPanel*> HeadlessConsole::MenuEntries() const {
-    screens::TFormLeft& menu = *screens::FormLeft;
-    return {menu.Panel1, menu.Panel2, menu.Panel3, menu.Panel4,  menu.Panel5, menu.Panel6,
-            menu.Panel7, menu.Panel8, menu.Panel9, menu.Panel10, menu.Panel11};
+    const auto entries = screens::FormLeft->Entries();
+    return {entries.begin(), entries.end()};
 }
 
 bool HeadlessConsole::ChooseEntry(const std::string& text) {
