@@ -9,8 +9,8 @@ namespace {
 
 constexpr int kLargestSide = 16384;
 
-const OptionSpec* Find(std::span<const OptionSpec> known, std::string_view name) {
-    for (const OptionSpec& option : known)
+const KnownOption* Find(std::span<const KnownOption> known, std::string_view name) {
+    for (const KnownOption& option : known)
         if (option.Name == name) return &option;
     return nullptr;
 }
@@ -27,7 +27,7 @@ std::optional<int> Number(std::string_view text) {
 }  // namespace
 
 ParsedCommandLine ParseOptions(std::span<const std::string_view> arguments,
-                               std::span<const OptionSpec> known) {
+                               std::span<const KnownOption> known) {
     ParsedCommandLine result;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view argument = arguments[i];
@@ -45,13 +45,13 @@ ParsedCommandLine ParseOptions(std::span<const std::string_view> arguments,
             result.Error = "unexpected argument '" + std::string(argument) + "'";
             return result;
         }
-        const OptionSpec* spec = Find(known, name);
-        if (!spec || (name.size() == 1) != (argument.size() == 2)) {
+        const KnownOption* option = Find(known, name);
+        if (!option || (name.size() == 1) != (argument.size() == 2)) {
             result.Error = "unknown option '" + std::string(argument) + "'";
             return result;
         }
         std::string value;
-        if (spec->TakesValue) {
+        if (option->TakesValue) {
             if (attached) {
                 value = *attached;
             } else if (i + 1 < arguments.size()) {

@@ -12,7 +12,7 @@
 
 namespace tools {
 
-struct OptionSpec {
+struct KnownOption {
     std::string_view Name;  // without the leading "--"; a single letter is also "-x"
     bool TakesValue = false;
 };
@@ -29,7 +29,7 @@ struct ParsedCommandLine {
 
 // Every argument must be a known option; there are no operands.
 ParsedCommandLine ParseOptions(std::span<const std::string_view> arguments,
-                               std::span<const OptionSpec> known);
+                               std::span<const KnownOption> known);
 
 // "WIDTHxHEIGHT", each from 1 to 16384.
 std::optional<ScreenSize> ParseSize(std::string_view text);

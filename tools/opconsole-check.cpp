@@ -34,7 +34,7 @@ constexpr std::string_view kHelp =
     "Exit status: 0 when there is no error (warnings allowed), 1 when there is one,\n"
     "2 for a usage error.\n";
 
-constexpr tools::OptionSpec kOptions[] = {
+constexpr tools::KnownOption kOptions[] = {
     {"config-dir", true}, {"size", true}, {"quiet", false}, {"help", false}};
 
 constexpr const char* kLayoutFile = "default.ini";

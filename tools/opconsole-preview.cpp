@@ -35,7 +35,7 @@ constexpr std::string_view kHelp =
     "Without --show-frame or --page: the picture alone, as at start.\n"
     "Exit status: 0 when the picture was written, 1 when it could not be, 2 for a usage error.\n";
 
-constexpr tools::OptionSpec kOptions[] = {
+constexpr tools::KnownOption kOptions[] = {
     {"config-dir", true}, {"size", true}, {"show-frame", false}, {"page", true},
     {"time", true},       {"o", true},    {"help", false},
 };
