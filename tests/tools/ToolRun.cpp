@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -35,12 +36,19 @@ ToolRun RunTool(const std::string& tool, std::vector<std::string> arguments,
     std::vector<char*> argv;
     for (auto& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
-    std::string localeSetting = "LC_ALL=" + locale;
-    char* envp[] = {localeSetting.data(), nullptr};
+    // The locale, and the sanitizers' settings of a sanitized build, which a tool must meet as
+    // the test does.
+    std::vector<std::string> settings{"LC_ALL=" + locale};
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
+        if (const char* value = std::getenv(name))
+            settings.push_back(std::string(name) + "=" + value);
+    std::vector<char*> envp;
+    for (auto& setting : settings) envp.push_back(setting.data());
+    envp.push_back(nullptr);
 
     ToolRun run;
     pid_t pid;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp) == 0) {
+    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
         waitpid(pid, &status, 0);
         run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -13,7 +13,8 @@ struct ToolRun {
     std::string Err;
 };
 
-// `tool` is a file name in the build folder; the environment holds only LC_ALL=`locale`.
+// `tool` is a file name in the build folder; the environment holds only LC_ALL=`locale` and the
+// sanitizers' settings, if any.
 ToolRun RunTool(const std::string& tool, std::vector<std::string> arguments,
                 const std::string& locale = "C.UTF-8");
 
