@@ -51,7 +51,7 @@ TEST(ConfigFolder, AChosenFolderIsKeptAbsoluteAndMustBeAReadableFolder) {
         {"wall/default.ini", "", ": Not a directory"},
     };
     const auto before = std::filesystem::current_path();
-    config_test::TempFolder temp;
+    test_support::TempFolder temp;
     const auto root = std::filesystem::canonical(temp.Path());
     std::filesystem::create_directories(root / "wall");
     temp.Write("file", "");
@@ -84,7 +84,7 @@ TEST(ConfigFolder, AChosenFolderStaysWhenTheWorkingDirectoryChanges) {
 
 TEST(ConfigFolder, AFolderThatCannotBeReadIsRefused) {
     if (geteuid() == 0) GTEST_SKIP() << "root reads every folder";
-    config_test::TempFolder temp;
+    test_support::TempFolder temp;
     const auto root = temp.Path() / "locked";
     std::filesystem::create_directories(root);
     std::filesystem::permissions(root, std::filesystem::perms::none);

@@ -16,7 +16,7 @@
 namespace {
 
 using config::TIniFile;
-using config_test::TempFolder;
+using test_support::TempFolder;
 using namespace std::string_literals;
 
 enum class Place { File, NoFile, Directory, Pipe };

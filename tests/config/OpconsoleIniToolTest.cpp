@@ -16,7 +16,7 @@ extern char** environ;
 
 namespace {
 
-using config_test::TempFolder;
+using test_support::TempFolder;
 using namespace std::string_literals;
 
 struct ToolRun {

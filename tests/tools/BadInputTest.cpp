@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "ToolRun.h"
 
 namespace {
 
 using namespace std::string_literals;
+using test_support::TempFolder;
 using tools_test::RunTool;
-using tools_test::TempFolder;
 using tools_test::ToolRun;
 
 struct BadFile {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "ToolRun.h"
 #include "config/IniFile.h"
 
@@ -18,9 +19,9 @@ namespace {
 const std::string kLimit = std::to_string(config::kMaxIniFileBytes);
 const std::string kOverLimit = std::to_string(config::kMaxIniFileBytes + 1);
 
+using test_support::TempFolder;
 using tools_test::Lines;
 using tools_test::RunTool;
-using tools_test::TempFolder;
 using tools_test::ToolRun;
 
 std::string Joined(const std::vector<std::string>& lines) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "TempFolder.h"
 #include "ToolRun.h"
 #include "config/ConfigFolder.h"
 #include "screens/Palette.h"
@@ -17,8 +18,8 @@
 
 namespace {
 
+using test_support::TempFolder;
 using tools_test::RunTool;
-using tools_test::TempFolder;
 using tools_test::ToolRun;
 
 // Reads an 8-bit RGB PNG file into a bitmap; an empty one when it cannot.

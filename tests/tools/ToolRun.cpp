@@ -1,12 +1,13 @@
 #include "ToolRun.h"
 
+#include "TempFolder.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <random>
 #include <sstream>
 
 namespace tools_test {
@@ -23,7 +24,7 @@ std::string Contents(const std::filesystem::path& file) {
 
 ToolRun RunTool(const std::string& tool, std::vector<std::string> arguments,
                 const std::string& locale) {
-    TempFolder outputs;
+    test_support::TempFolder outputs;
     std::string program = std::string(OPCONSOLE_BUILD_DIR) + "/" + tool;
     std::string outPath = (outputs.Path() / "out").string();
     std::string errPath = (outputs.Path() / "err").string();
@@ -64,24 +65,6 @@ std::vector<std::string> Lines(const std::string& text) {
     std::istringstream stream(text);
     for (std::string line; std::getline(stream, line);) lines.push_back(line);
     return lines;
-}
-
-TempFolder::TempFolder() {
-    path_ = std::filesystem::temp_directory_path() /
-            ("opconsole-tools-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::string TempFolder::Write(const std::string& name, const std::string& content) const {
-    std::filesystem::path file = path_ / name;
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << content;
-    return file.string();
 }
 
 }  // namespace tools_test

@@ -1,6 +1,5 @@
 #pragma once
-// Runs a built tool as a user would, and keeps what it printed and how it ended; and a folder of
-// the test's own for the configurations it runs on.
+// Runs a built tool as a user would, and keeps what it printed and how it ended.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,20 +19,5 @@ ToolRun RunTool(const std::string& tool, std::vector<std::string> arguments,
 
 // The lines of a text, without their line ends.
 std::vector<std::string> Lines(const std::string& text);
-
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-    // Writes `content` as the file `name`; returns its path.
-    std::string Write(const std::string& name, const std::string& content) const;
-
-private:
-    std::filesystem::path path_;
-};
 
 }  // namespace tools_test

@@ -5,10 +5,10 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace config_test {
+namespace test_support {
 
 TempFolder::TempFolder() {
-    auto pattern = (std::filesystem::temp_directory_path() / "opconsole-config-XXXXXX").string();
+    auto pattern = (std::filesystem::temp_directory_path() / "opconsole-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
     path_ = pattern;
 }
@@ -20,9 +20,10 @@ TempFolder::~TempFolder() {
 
 std::string TempFolder::Write(std::string_view name, std::string_view bytes) const {
     std::filesystem::path file = path_ / name;
+    std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return file.string();
 }
 
-}  // namespace config_test
+}  // namespace test_support

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace config_test {
+namespace test_support {
 
 class TempFolder {
 public:
@@ -15,11 +15,12 @@ public:
 
     const std::filesystem::path& Path() const { return path_; }
 
-    // Writes `bytes` exactly as given to the file `name` in the folder; returns its path.
+    // Writes `bytes` exactly as given to the file `name` in the folder, making the folders on its
+    // way; returns its path.
     std::string Write(std::string_view name, std::string_view bytes) const;
 
 private:
     std::filesystem::path path_;
 };
 
-}  // namespace config_test
+}  // namespace test_support
