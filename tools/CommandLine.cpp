@@ -3,6 +3,8 @@
 #include <charconv>
 #include <ctime>
 
+#include "ui/locale/FormatDateTime.h"
+
 namespace tools {
 
 namespace {
@@ -98,7 +100,7 @@ std::optional<ui::LocalDateTime> ParseTime(std::string_view text) {
                            .Minute = field(14, 2),
                            .Second = field(17, 2)};
     // Normalising a real date changes nothing; 2025-02-30 would become March the 2nd.
-    ui::LocalDateTime normalised = SecondsBefore(time, 0);
+    ui::LocalDateTime normalised = ui::SecondsLater(time, 0);
     if (normalised.Year != time.Year || normalised.Month != time.Month ||
         normalised.Day != time.Day || time.Hour > 23 || time.Minute > 59 || time.Second > 59)
         return std::nullopt;

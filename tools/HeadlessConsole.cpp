@@ -1,9 +1,8 @@
 #include "tools/HeadlessConsole.h"
 
-#include <ctime>
-
 #include "app/Console.h"
 #include "screens/Unitleft.h"
+#include "ui/locale/FormatDateTime.h"
 #include "ui/locale/PosixLocale.h"
 
 namespace tools {
@@ -16,23 +15,11 @@ constexpr int kTicksBeforeShown = 2;
 
 ui::HeadlessPlatform::Options OptionsFor(ScreenSize size, const ui::LocalDateTime& clockTime) {
     return {.Monitors = {{0, 0, size.Width, size.Height}},
-            .StartTime = SecondsBefore(clockTime, kTicksBeforeShown),
+            .StartTime = ui::SecondsLater(clockTime, -kTicksBeforeShown),
             .Formats = ui::ReadPosixLocaleFormats()};
 }
 
 }  // namespace
-
-ui::LocalDateTime SecondsBefore(const ui::LocalDateTime& time, int seconds) {
-    std::tm t{};
-    t.tm_year = time.Year - 1900;
-    t.tm_mon = time.Month - 1;
-    t.tm_mday = time.Day;
-    t.tm_hour = time.Hour;
-    t.tm_min = time.Minute;
-    t.tm_sec = time.Second - seconds;
-    timegm(&t);  // normalises the fields, in UTC so that no change of summer time intervenes
-    return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_wday, t.tm_hour, t.tm_min, t.tm_sec};
-}
 
 HeadlessConsole::HeadlessConsole(ScreenSize size, const ui::LocalDateTime& clockTime)
     : platform_(OptionsFor(size, clockTime)), application_(platform_) {

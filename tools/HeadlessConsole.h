@@ -46,7 +46,4 @@ private:
     ui::TApplication application_;
 };
 
-// The time `seconds` before `time`, as the calendar counts.
-ui::LocalDateTime SecondsBefore(const ui::LocalDateTime& time, int seconds);
-
 }  // namespace tools

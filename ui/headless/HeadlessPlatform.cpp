@@ -4,6 +4,8 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "ui/locale/FormatDateTime.h"
+
 namespace ui {
 
 HeadlessPlatform::HeadlessPlatform(Options options) : options_(std::move(options)) {
@@ -34,18 +36,8 @@ void HeadlessPlatform::SetLocaleFormats(const LocaleFormats& formats) {
 
 // The start time plus what the clock has advanced, normalised by the C library.
 LocalDateTime HeadlessPlatform::LocalNow() {
-    const LocalDateTime& s = options_.StartTime;
-    std::tm t{};
-    t.tm_year = s.Year - 1900;
-    t.tm_mon = s.Month - 1;
-    t.tm_mday = s.Day;
-    t.tm_hour = s.Hour;
-    t.tm_min = s.Minute;
-    t.tm_sec =
-        s.Second +
-        static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(now_ - start_).count());
-    timegm(&t);
-    return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_wday, t.tm_hour, t.tm_min, t.tm_sec};
+    return SecondsLater(options_.StartTime,
+                        std::chrono::duration_cast<std::chrono::seconds>(now_ - start_).count());
 }
 
 std::optional<Event> HeadlessPlatform::WaitEvent(std::optional<Duration> timeout) {

@@ -1,5 +1,6 @@
 #include "ui/locale/FormatDateTime.h"
 
+#include <ctime>
 #include <optional>
 
 #include "ui/locale/EraCalendar.h"
@@ -178,6 +179,18 @@ std::string FormatDateTime(std::string_view format, const LocalDateTime& when,
         }
     }
     return out;
+}
+
+LocalDateTime SecondsLater(const LocalDateTime& time, long long seconds) {
+    std::tm t{};
+    t.tm_year = time.Year - 1900;
+    t.tm_mon = time.Month - 1;
+    t.tm_mday = time.Day;
+    t.tm_hour = time.Hour;
+    t.tm_min = time.Minute;
+    t.tm_sec = time.Second + static_cast<int>(seconds);
+    timegm(&t);  // normalises the fields
+    return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_wday, t.tm_hour, t.tm_min, t.tm_sec};
 }
 
 }  // namespace ui

@@ -32,4 +32,8 @@ std::string ShortDateFormat(const LocaleFormats& locale);
 std::string FormatDateTime(std::string_view format, const LocalDateTime& when,
                            const LocaleFormats& locale);
 
+// The time `seconds` later (earlier when negative), its fields as the calendar counts them. It is
+// reckoned in UTC, so that no change of summer time intervenes.
+LocalDateTime SecondsLater(const LocalDateTime& time, long long seconds);
+
 }  // namespace ui
