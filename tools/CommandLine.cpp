@@ -1,6 +1,7 @@
 #include "tools/CommandLine.h"
 
 #include <charconv>
+#include <cstdio>
 #include <ctime>
 
 #include "ui/locale/FormatDateTime.h"
@@ -113,6 +114,26 @@ ui::LocalDateTime LocalTimeNow() {
     localtime_r(&now, &local);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday,
             local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+std::optional<std::string> TakeConfigDir(std::string_view value, std::string& into) {
+    if (value.empty()) return "the configuration folder must not be empty";
+    into = value;
+    return std::nullopt;
+}
+
+std::optional<std::string> TakeSize(std::string_view value, ScreenSize& into) {
+    auto size = ParseSize(value);
+    if (!size) return "bad size '" + std::string(value) + "': give WIDTHxHEIGHT, as 1920x1080";
+    into = *size;
+    return std::nullopt;
+}
+
+int UsageError(std::string_view program, std::string_view message, std::string_view usage) {
+    std::fprintf(stderr, "%.*s: %.*s\n%.*s", static_cast<int>(program.size()), program.data(),
+                 static_cast<int>(message.size()), message.data(), static_cast<int>(usage.size()),
+                 usage.data());
+    return 2;
 }
 
 }  // namespace tools

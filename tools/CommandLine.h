@@ -38,4 +38,12 @@ std::optional<ui::LocalDateTime> ParseTime(std::string_view text);
 // The local time now.
 ui::LocalDateTime LocalTimeNow();
 
+// The options the tools share. Each takes its value into `into` and answers nothing, or answers
+// the error to report.
+std::optional<std::string> TakeConfigDir(std::string_view value, std::string& into);
+std::optional<std::string> TakeSize(std::string_view value, ScreenSize& into);
+
+// Prints "PROGRAM: MESSAGE" and the usage on stderr; answers the exit status of a usage error.
+int UsageError(std::string_view program, std::string_view message, std::string_view usage);
+
 }  // namespace tools

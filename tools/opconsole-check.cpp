@@ -46,23 +46,16 @@ struct Request {
     bool Help = false;
 };
 
-int UsageError(const std::string& message) {
-    std::fprintf(stderr, "opconsole-check: %s\n%.*s", message.c_str(),
-                 static_cast<int>(kUsage.size()), kUsage.data());
-    return 2;
-}
-
 std::optional<std::string> Read(const tools::ParsedCommandLine& line, Request& request) {
     if (!line.Error.empty()) return line.Error;
     for (const tools::ParsedOption& option : line.Options) {
         if (option.Name == "config-dir") {
-            if (option.Value.empty()) return "the configuration folder must not be empty";
-            request.ConfigDir = option.Value;
+            if (auto error = tools::TakeConfigDir(option.Value, request.ConfigDir)) return error;
         } else if (option.Name == "size") {
-            auto size = tools::ParseSize(option.Value);
-            if (!size) return "bad size '" + option.Value + "': give WIDTHxHEIGHT, as 1920x1080";
-            if (std::ranges::find(request.Sizes, *size) == request.Sizes.end())
-                request.Sizes.push_back(*size);
+            tools::ScreenSize size;
+            if (auto error = tools::TakeSize(option.Value, size)) return error;
+            if (std::ranges::find(request.Sizes, size) == request.Sizes.end())
+                request.Sizes.push_back(size);
         } else if (option.Name == "quiet") {
             request.Quiet = true;
         } else if (option.Name == "help") {
@@ -135,7 +128,7 @@ int main(int argc, char* argv[]) {
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
     Request request;
     if (auto error = Read(tools::ParseOptions(arguments, kOptions), request))
-        return UsageError(*error);
+        return tools::UsageError("opconsole-check", *error, kUsage);
     if (request.Help) {
         std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
         std::fwrite(kHelp.data(), 1, kHelp.size(), stdout);

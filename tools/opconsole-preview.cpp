@@ -50,24 +50,15 @@ struct Request {
     bool Help = false;
 };
 
-int UsageError(const std::string& message) {
-    std::fprintf(stderr, "opconsole-preview: %s\n%.*s", message.c_str(),
-                 static_cast<int>(kUsage.size()), kUsage.data());
-    return 2;
-}
-
 // Fills `request` from the command line; returns the error, or nothing.
 std::optional<std::string> Read(const tools::ParsedCommandLine& line, Request& request) {
     if (!line.Error.empty()) return line.Error;
     std::optional<ui::LocalDateTime> time;
     for (const tools::ParsedOption& option : line.Options) {
         if (option.Name == "config-dir") {
-            if (option.Value.empty()) return "the configuration folder must not be empty";
-            request.ConfigDir = option.Value;
+            if (auto error = tools::TakeConfigDir(option.Value, request.ConfigDir)) return error;
         } else if (option.Name == "size") {
-            auto size = tools::ParseSize(option.Value);
-            if (!size) return "bad size '" + option.Value + "': give WIDTHxHEIGHT, as 1920x1080";
-            request.Size = *size;
+            if (auto error = tools::TakeSize(option.Value, request.Size)) return error;
         } else if (option.Name == "show-frame") {
             request.ShowFrame = true;
         } else if (option.Name == "page") {
@@ -129,7 +120,7 @@ int main(int argc, char* argv[]) {
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
     Request request;
     if (auto error = Read(tools::ParseOptions(arguments, kOptions), request))
-        return UsageError(*error);
+        return tools::UsageError("opconsole-preview", *error, kUsage);
     if (request.Help) {
         std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
         std::fwrite(kHelp.data(), 1, kHelp.size(), stdout);
