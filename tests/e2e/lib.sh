@@ -178,3 +178,50 @@ e2e_wait_same() {
 e2e_column_max() {
   convert "$1" -crop "1x$(identify -format %h "$1")+$2+0" +repage -format "%[fx:round(255*maxima)]" info:
 }
+
+# The nested compositor tests (cage, weston) share what follows.
+
+# e2e_skip REASON: the test cannot run here; ctest counts exit code 77 as skipped.
+e2e_skip() {
+  echo "SKIPPED: $*"
+  exit 77
+}
+
+# e2e_as_compositor_user PROGRAM: sets E2E_RUNTIME (a private XDG_RUNTIME_DIR) and AS_USER, the
+# command prefix a compositor runs under: the unprivileged user nobody when the test runs as root,
+# since compositors refuse root, else the user running the test. Skips when that user cannot run
+# PROGRAM.
+e2e_as_compositor_user() {
+  E2E_RUNTIME="$E2E_WORK/runtime"
+  mkdir -m 700 "$E2E_RUNTIME"
+  AS_USER=()
+  if ((EUID == 0)); then
+    chown nobody "$E2E_RUNTIME" "$E2E_WORK"
+    AS_USER=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  fi
+  "${AS_USER[@]}" test -x "$1" ||
+    e2e_skip "the user nobody cannot run $1 (a folder on its path is closed to others)"
+}
+
+# e2e_x11_reference PROGRAM REFERENCE: on a 1024 x 768 Xvfb, the size of the compositors' nested
+# output, saves what the console shows on X11 with the frame laid out, then stops it.
+readonly E2E_TOP_BAR_AT_30_30=CC7F08 # orange over the picture on a 1024 x 768 screen
+e2e_x11_reference() {
+  local shot="$E2E_WORK/x11-shot.png"
+  e2e_start_xvfb 1024x768
+  e2e_start_program "$1" --show-frame
+  e2e_wait_window
+  e2e_wait_pixel "$shot" 30 30 "$E2E_TOP_BAR_AT_30_30"
+  cp "$shot" "$2"
+  e2e_stop_program TERM
+}
+
+# e2e_same_but_clock SHOT REFERENCE: the screen equals the reference but for the clock, which
+# ticks on between the runs.
+e2e_same_but_clock() {
+  e2e_screenshot "$1"
+  local area
+  for area in 700x768+0+0 324x690+700+78; do
+    [[ $(compare -metric AE "$1[$area]" "$2[$area]" null: 2>&1) == 0 ]] || return 1
+  done
+}

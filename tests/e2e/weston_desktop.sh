@@ -7,47 +7,17 @@
 # Usage: weston_desktop.sh BUILD_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-readonly ORANGE_OVER_THE_PICTURE_AT_30_30=CC7F08 # the top bar on a 1024 x 768 screen
-readonly SKIPPED=77
-
 program="$1/opconsole"
-skip() {
-  echo "SKIPPED: $*"
-  exit "$SKIPPED"
-}
-command -v weston >/dev/null || skip "weston is not installed (apt-get install weston)"
-
-runtime="$E2E_WORK/runtime"
-mkdir -m 700 "$runtime"
-as_user=()
-if ((EUID == 0)); then
-  chown nobody "$runtime" "$E2E_WORK"
-  as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-fi
-"${as_user[@]}" test -x "$program" ||
-  skip "the user nobody cannot run $program (a folder on its path is closed to others)"
-
-e2e_start_xvfb 1024x768
+command -v weston >/dev/null || e2e_skip "weston is not installed (apt-get install weston)"
+e2e_as_compositor_user "$program"
 
 shot="$E2E_WORK/screen.png"
 reference="$E2E_WORK/x11.png"
-e2e_start_program "$program" --show-frame
-e2e_wait_window
-e2e_wait_pixel "$shot" 30 30 "$ORANGE_OVER_THE_PICTURE_AT_30_30"
-cp "$shot" "$reference"
-e2e_stop_program TERM
-
-# The screen equals the reference but for the clock, which ticks on between the runs.
-same_but_clock() {
-  e2e_screenshot "$shot"
-  local area
-  for area in 700x768+0+0 324x690+700+78; do
-    [[ $(compare -metric AE "$shot[$area]" "$reference[$area]" null: 2>&1) == 0 ]] || return 1
-  done
-}
+e2e_x11_reference "$program" "$reference"
+same_but_clock() { e2e_same_but_clock "$shot" "$reference"; }
 
 set -m
-"${as_user[@]}" env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$runtime" \
+"${AS_USER[@]}" env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$E2E_RUNTIME" \
   weston --backend=x11-backend.so --xwayland --use-pixman --width=1024 --height=768 \
   --socket=wayland-e2e >"$E2E_WORK/weston.log" 2>&1 &
 WESTON_PID=$!
@@ -68,7 +38,7 @@ e2e_wait_until xwayland_display >/dev/null || e2e_fail "weston did not start: $(
 run_inside() {
   local what=$1
   shift
-  "${as_user[@]}" env -i PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$runtime" "$@" \
+  "${AS_USER[@]}" env -i PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$E2E_RUNTIME" "$@" \
     "$program" --show-frame --hide-cursor 0 >"$E2E_WORK/inside.out" 2>"$E2E_WORK/inside.err" &
   local pid=$!
   INSIDE_PID=$pid  # setpriv and env each run the next program in their place
