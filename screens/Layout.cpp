@@ -115,7 +115,7 @@ private:
     }
 
     void CreateTimer(const ElementRecord& e) {
-        auto* timer = form_.Own(std::make_unique<TTimer>(&form_, e.Name), e.Name);
+        auto* timer = form_.Own(std::make_unique<TTimer>(e.Name), e.Name);
         timer->SetInterval(e.Interval);
         timer->SetEnabled(e.Enabled);
         timer->OnTimer = Bind(handlers_, e.OnTimer);
