@@ -1,7 +1,6 @@
 #include "screens/Layout.h"
 
 #include <cstdlib>
-#include <stdexcept>
 
 #include "ui/Application.h"
 #include "ui/Image.h"
@@ -44,20 +43,12 @@ TFont WindowFontFor(int pixelsPerInch) {
     return font;
 }
 
-TNotifyEvent Bind(const HandlerLookup& handlers, const char* name) {
-    if (!name) return nullptr;
-    TNotifyEvent handler = handlers(name);
-    if (!handler) throw std::logic_error(std::string("no handler named ") + name);
-    return handler;
-}
-
 class Builder {
 public:
-    Builder(TForm& form, const Scale& scale, const HandlerLookup& handlers)
-        : form_(form), scale_(scale), handlers_(handlers) {}
+    Builder(TForm& form, const Scale& scale) : form_(form), scale_(scale) {}
 
-    void Create(const ElementRecord& e) {
-        switch (e.Kind) {
+    void Create(const BoundElement& e) {
+        switch (e.Properties.Kind) {
             case ElementKind::Panel: CreatePanel(e); break;
             case ElementKind::Label: CreateLabel(e); break;
             case ElementKind::Image: CreateImage(e); break;
@@ -66,33 +57,36 @@ public:
     }
 
 private:
-    TWinControl* ParentOf(const ElementRecord& e) {
+    TWinControl* ParentOf(const ElementProperties& e) {
         return e.Parent ? static_cast<TWinControl*>(form_.Find<TPanel>(e.Parent)) : &form_;
     }
 
-    void Place(TControl& control, const ElementRecord& e) {
+    void Place(TControl& control, const BoundElement& element) {
+        const ElementProperties& e = element.Properties;
         control.SetBounds(scale_(e.Bounds));
         control.SetAnchors(e.Anchors);
         control.SetVisible(e.Visible);
-        control.OnClick = Bind(handlers_, e.OnClick);
+        control.OnClick = element.OnClick;
     }
 
-    void CreatePanel(const ElementRecord& e) {
+    void CreatePanel(const BoundElement& element) {
+        const ElementProperties& e = element.Properties;
         auto* panel = form_.Own(std::make_unique<TPanel>(ParentOf(e), e.Name), e.Name);
-        Place(*panel, e);
+        Place(*panel, element);
         panel->SetColor(e.Color);
         panel->SetFont(scale_(e.Font));
         panel->SetCaption(e.Caption);
         panel->SetAlignment(e.Alignment.Horizontal);
         panel->SetVerticalAlignment(e.Alignment.Vertical);
         panel->SetBiDiMode(e.BiDiMode);
-        panel->OnResize = Bind(handlers_, e.OnResize);
+        panel->OnResize = element.OnResize;
     }
 
-    void CreateLabel(const ElementRecord& e) {
+    void CreateLabel(const BoundElement& element) {
+        const ElementProperties& e = element.Properties;
         TWinControl* parent = ParentOf(e);
         auto* label = form_.Own(std::make_unique<TLabel>(parent, e.Name), e.Name);
-        Place(*label, e);
+        Place(*label, element);
         // A label takes its parent's colour.
         label->SetColor(parent == &form_ ? form_.Color() : static_cast<TPanel*>(parent)->Color());
         label->SetAlignment(e.Alignment.Horizontal);
@@ -102,9 +96,10 @@ private:
         label->AdjustSize();
     }
 
-    void CreateImage(const ElementRecord& e) {
+    void CreateImage(const BoundElement& element) {
+        const ElementProperties& e = element.Properties;
         auto* image = form_.Own(std::make_unique<TImage>(ParentOf(e), e.Name), e.Name);
-        Place(*image, e);
+        Place(*image, element);
         const ImageSettings& s = e.Image;
         image->SetAutoSize(s.AutoSize);
         image->SetTransparent(s.Transparent);
@@ -114,22 +109,22 @@ private:
         image->SetPicture(LoadGraphic(assets::Bytes(e.Picture)));
     }
 
-    void CreateTimer(const ElementRecord& e) {
-        auto* timer = form_.Own(std::make_unique<TTimer>(&form_, e.Name), e.Name);
+    void CreateTimer(const BoundElement& element) {
+        const ElementProperties& e = element.Properties;
+        auto* timer = form_.Own(std::make_unique<TTimer>(e.Name), e.Name);
         timer->SetInterval(e.Interval);
         timer->SetEnabled(e.Enabled);
-        timer->OnTimer = Bind(handlers_, e.OnTimer);
+        timer->OnTimer = element.OnTimer;
     }
 
     TForm& form_;
     const Scale& scale_;
-    const HandlerLookup& handlers_;
 };
 
 }  // namespace
 
-void BuildLayout(TForm& form, const WindowRecord& window, std::span<const ElementRecord> elements,
-                 const HandlerLookup& handlers) {
+void BuildLayout(TForm& form, const WindowProperties& window,
+                 std::span<const BoundElement> elements) {
     TFont windowFont = WindowFontFor(Application->GetPlatform().PixelsPerInch());
     Scale scale{MeasureCaption(windowFont, "0").Height, 13};
 
@@ -144,13 +139,8 @@ void BuildLayout(TForm& form, const WindowRecord& window, std::span<const Elemen
     form.SetTransparentColor(window.TransparentColor);
     form.SetBounds({0, 0, scale(window.ClientWidth), scale(window.ClientHeight)});
 
-    Builder builder(form, scale, handlers);
-    for (const ElementRecord& element : elements) builder.Create(element);
-
-    form.OnCreate = Bind(handlers, window.OnCreate);
-    form.OnShow = Bind(handlers, window.OnShow);
-    form.OnResize = Bind(handlers, window.OnResize);
-    form.OnClick = Bind(handlers, window.OnClick);
+    Builder builder(form, scale);
+    for (const BoundElement& element : elements) builder.Create(element);
 }
 
 }  // namespace screens

@@ -1,11 +1,10 @@
 #pragma once
 // A screen's stored layout is data: a window record and a table of element records in their
 // stored order. One builder turns them into a window with its elements, scaled to the screen's
-// resolution, with the named handlers bound to their events.
-#include <functional>
-#include <optional>
+// resolution. A record names its handlers as members of its screen class, so a handler that
+// does not exist, or belongs to another screen, does not compile.
 #include <span>
-#include <string>
+#include <vector>
 
 #include "assets/Pictures.h"
 #include "screens/Palette.h"
@@ -48,7 +47,15 @@ constexpr ImageSettings kFitted{.Stretch = true, .Proportional = true, .Center =
 
 constexpr const char* kWindow = nullptr;
 
-struct ElementRecord {
+// A handler is a member of the screen class; the builder calls it on the screen being built.
+template <class Form>
+using Handler = void (Form::*)(ui::TObject* Sender);
+
+template <class Form>
+struct ElementRecord;
+
+// An element's stored properties.
+struct ElementProperties {
     ElementKind Kind = ElementKind::Panel;
     const char* Name = "";
     const char* Parent = kWindow;
@@ -64,30 +71,43 @@ struct ElementRecord {
     ImageSettings Image;
     bool Enabled = true;  // timers
     int Interval = 1000;
-    // Names of the handlers bound to the element's events.
-    const char* OnClick = nullptr;
-    const char* OnResize = nullptr;
-    const char* OnTimer = nullptr;
 
-    constexpr ElementRecord WithOnClick(const char* handler) const {
-        ElementRecord e = *this;
-        e.OnClick = handler;
-        return e;
-    }
-    constexpr ElementRecord WithOnResize(const char* handler) const {
-        ElementRecord e = *this;
-        e.OnResize = handler;
-        return e;
-    }
-    constexpr ElementRecord Hidden() const {
-        ElementRecord e = *this;
+    constexpr ElementProperties Hidden() const {
+        ElementProperties e = *this;
         e.Visible = false;
         return e;
     }
+    // The element with a handler: the screen class is the handler's.
+    template <class Form>
+    constexpr ElementRecord<Form> WithOnClick(Handler<Form> handler) const {
+        return {*this, {.OnClick = handler}};
+    }
+    template <class Form>
+    constexpr ElementRecord<Form> WithOnResize(Handler<Form> handler) const {
+        return {*this, {.OnResize = handler}};
+    }
 };
 
-constexpr ElementRecord Panel(const char* name, Rect bounds, TAnchors anchors, TColor fill,
-                              const char* caption, FontRecord font, TextAlignment alignment) {
+template <class Form>
+struct ElementEvents {
+    Handler<Form> OnClick = nullptr;
+    Handler<Form> OnResize = nullptr;
+    Handler<Form> OnTimer = nullptr;
+};
+
+// One row of a screen's element table: the element and the members of the screen that handle
+// its events. An element without handlers stands in the table as it is.
+template <class Form>
+struct ElementRecord {
+    constexpr ElementRecord(const ElementProperties& properties, ElementEvents<Form> events = {})
+        : Properties(properties), Events(events) {}
+
+    ElementProperties Properties;
+    ElementEvents<Form> Events;
+};
+
+constexpr ElementProperties Panel(const char* name, Rect bounds, TAnchors anchors, TColor fill,
+                                  const char* caption, FontRecord font, TextAlignment alignment) {
     return {.Kind = ElementKind::Panel,
             .Name = name,
             .Bounds = bounds,
@@ -98,8 +118,8 @@ constexpr ElementRecord Panel(const char* name, Rect bounds, TAnchors anchors, T
             .Alignment = alignment};
 }
 
-constexpr ElementRecord Image(const char* name, const char* parent, Rect bounds,
-                              assets::Picture picture, ImageSettings settings) {
+constexpr ElementProperties Image(const char* name, const char* parent, Rect bounds,
+                                  assets::Picture picture, ImageSettings settings) {
     return {.Kind = ElementKind::Image,
             .Name = name,
             .Parent = parent,
@@ -108,15 +128,14 @@ constexpr ElementRecord Image(const char* name, const char* parent, Rect bounds,
             .Image = settings};
 }
 
-constexpr ElementRecord Timer(const char* name, bool enabled, int interval, const char* onTimer) {
-    return {.Kind = ElementKind::Timer,
-            .Name = name,
-            .Enabled = enabled,
-            .Interval = interval,
-            .OnTimer = onTimer};
+template <class Form>
+constexpr ElementRecord<Form> Timer(const char* name, bool enabled, int interval,
+                                    Handler<Form> onTimer) {
+    return {{.Kind = ElementKind::Timer, .Name = name, .Enabled = enabled, .Interval = interval},
+            {.OnTimer = onTimer}};
 }
 
-struct WindowRecord {
+struct WindowProperties {
     const char* Name = "";
     const char* Caption = "";
     int ClientWidth = 0;
@@ -126,36 +145,55 @@ struct WindowRecord {
     bool AlphaBlend = false;
     int AlphaBlendValue = 255;
     bool TransparentColor = false;
-    const char* OnCreate = nullptr;
-    const char* OnShow = nullptr;
-    const char* OnResize = nullptr;
-    const char* OnClick = nullptr;
-};
-
-// Finds the handler of a name for the window being built.
-using HandlerLookup = std::function<ui::TNotifyEvent(const char* name)>;
-
-void BuildLayout(ui::TForm& form, const WindowRecord& window,
-                 std::span<const ElementRecord> elements, const HandlerLookup& handlers);
-
-// A screen class's handlers by name.
-template <class Form>
-struct HandlerRecord {
-    const char* Name;
-    void (Form::*Method)(ui::TObject* Sender);
 };
 
 template <class Form>
-void BuildLayout(Form& form, const WindowRecord& window, std::span<const ElementRecord> elements,
-                 std::span<const HandlerRecord<Form>> handlers) {
-    BuildLayout(form, window, elements, [&form, handlers](const char* name) -> ui::TNotifyEvent {
-        for (const auto& handler : handlers)
-            if (std::string_view(handler.Name) == name)
-                return [&form, method = handler.Method](ui::TObject* Sender) {
-                    (form.*method)(Sender);
-                };
-        return nullptr;
-    });
+struct WindowEvents {
+    Handler<Form> OnCreate = nullptr;
+    Handler<Form> OnShow = nullptr;
+    Handler<Form> OnResize = nullptr;
+    Handler<Form> OnClick = nullptr;
+};
+
+// A screen's window: its stored properties and the members of the screen that handle its events.
+template <class Form>
+struct WindowRecord {
+    WindowProperties Properties;
+    WindowEvents<Form> Events;
+};
+
+// An element with its handlers bound to the window being built.
+struct BoundElement {
+    ElementProperties Properties;
+    ui::TNotifyEvent OnClick;
+    ui::TNotifyEvent OnResize;
+    ui::TNotifyEvent OnTimer;
+};
+
+// Gives the window its stored properties and size, then creates its elements in order.
+void BuildLayout(ui::TForm& form, const WindowProperties& window,
+                 std::span<const BoundElement> elements);
+
+template <class Form>
+ui::TNotifyEvent Bind(Form& form, Handler<Form> handler) {
+    if (!handler) return nullptr;
+    return [&form, handler](ui::TObject* Sender) { (form.*handler)(Sender); };
+}
+
+template <class Form>
+void BuildLayout(Form& form, const WindowRecord<Form>& window,
+                 std::span<const ElementRecord<Form>> elements) {
+    std::vector<BoundElement> bound;
+    for (const ElementRecord<Form>& element : elements)
+        bound.push_back({.Properties = element.Properties,
+                         .OnClick = Bind(form, element.Events.OnClick),
+                         .OnResize = Bind(form, element.Events.OnResize),
+                         .OnTimer = Bind(form, element.Events.OnTimer)});
+    BuildLayout(form, window.Properties, bound);
+    form.OnCreate = Bind(form, window.Events.OnCreate);
+    form.OnShow = Bind(form, window.Events.OnShow);
+    form.OnResize = Bind(form, window.Events.OnResize);
+    form.OnClick = Bind(form, window.Events.OnClick);
 }
 
 }  // namespace screens

@@ -14,18 +14,19 @@ namespace {
 using assets::Picture;
 
 // clang-format off
-const WindowRecord kWindowProperties{.Name = "FormBottom", .Caption = "FormBottom", .ClientWidth = 800,
-                           .ClientHeight = 75, .FormStyle = ui::TFormStyle::fsStayOnTop,
-                           .AlphaBlend = true, .AlphaBlendValue = 200, .TransparentColor = true};
+const WindowRecord<TFormBottom> kWindowRecord{
+    .Properties = {.Name = "FormBottom", .Caption = "FormBottom", .ClientWidth = 800,
+                   .ClientHeight = 75, .FormStyle = ui::TFormStyle::fsStayOnTop,
+                   .AlphaBlend = true, .AlphaBlendValue = 200, .TransparentColor = true}};
 
-const ElementRecord kElements[] = {
+const ElementRecord<TFormBottom> kElements[] = {
     Panel("Panel1", {10, 24, 213, 41}, akLeft | akTop, Orange, "Panel1", kBarFont, kRightTop),
     Image("Image4", "Panel1", {0, 18, 34, 23}, Picture::OuterCornerBottom, kMask),
     Panel("Panel2", {228, 24, 121, 41}, akLeft | akTop, Orange, "Panel2", kBarFont, kRightTop)
-        .WithOnClick("Panel2Click"),
+        .WithOnClick(&TFormBottom::Panel2Click),
     Panel("Panel3", {354, 24, 122, 41}, akLeft | akTop | akRight, Orange, "Panel3", kBarFont, kRightTop),
     Panel("Panel4", {481, 24, 153, 41}, akTop | akRight, Lavender, "Panel4", kBarFont, kRightTop)
-        .WithOnClick("Panel4Click"),
+        .WithOnClick(&TFormBottom::Panel4Click),
     Panel("Panel5", {639, 24, 153, 41}, akTop | akRight, Gold, "Panel5", kBarFont, kRightTop),
     Image("Image1", "Panel5", {112, 0, 41, 41}, Picture::EndCap, kMask),
     Panel("Panel6", {10, 0, 213, 24}, akLeft | akTop, Orange, "Panel6", kBarFont, kRightTop),
@@ -33,15 +34,10 @@ const ElementRecord kElements[] = {
 };
 // clang-format on
 
-const HandlerRecord<TFormBottom> kHandlers[] = {
-    {"Panel4Click", &TFormBottom::Panel4Click},
-    {"Panel2Click", &TFormBottom::Panel2Click},
-};
-
 }  // namespace
 
 TFormBottom::TFormBottom() : TForm("FormBottom") {
-    BuildLayout<TFormBottom>(*this, kWindowProperties, kElements, kHandlers);
+    BuildLayout<TFormBottom>(*this, kWindowRecord, kElements);
     Panel1 = Find<ui::TPanel>("Panel1");
     Panel2 = Find<ui::TPanel>("Panel2");
     Panel3 = Find<ui::TPanel>("Panel3");

@@ -16,15 +16,17 @@ std::unique_ptr<config::TIniFile> PageConfig;
 namespace {
 
 // clang-format off
-const WindowRecord kWindowProperties{.Name = "FormLeft", .Caption = "FormLeft", .ClientWidth = 206,
-                           .ClientHeight = 450, .FormStyle = ui::TFormStyle::fsStayOnTop,
-                           .AlphaBlend = true, .AlphaBlendValue = 200, .TransparentColor = true};
+const WindowRecord<TFormLeft> kWindowRecord{
+    .Properties = {.Name = "FormLeft", .Caption = "FormLeft", .ClientWidth = 206,
+                   .ClientHeight = 450, .FormStyle = ui::TFormStyle::fsStayOnTop,
+                   .AlphaBlend = true, .AlphaBlendValue = 200, .TransparentColor = true}};
 
-constexpr ElementRecord Entry(const char* name, Rect bounds, TAnchors anchors) {
-    return Panel(name, bounds, anchors, Orange, name, kBarFont, kRightTop).WithOnClick("Panel1Click");
+constexpr ElementRecord<TFormLeft> Entry(const char* name, Rect bounds, TAnchors anchors) {
+    return Panel(name, bounds, anchors, Orange, name, kBarFont, kRightTop)
+        .WithOnClick(&TFormLeft::Panel1Click);
 }
 
-const ElementRecord kElements[] = {
+const ElementRecord<TFormLeft> kElements[] = {
     Entry("Panel1", {10, 0, 179, 36}, akLeft | akTop),
     Entry("Panel2", {10, 40, 179, 40}, akLeft | akTop),
     Entry("Panel3", {10, 84, 179, 40}, akLeft | akTop),
@@ -37,14 +39,10 @@ const ElementRecord kElements[] = {
     Entry("Panel7", {10, 238, 179, 40}, akLeft | akBottom),
     Entry("Panel6", {10, 216, 179, 17}, akLeft | akTop | akBottom),
     Panel("Panel12", {194, 215, 12, 20}, akLeft | akTop | akBottom, Blue, "Panel12", kBarFont, kRightTop)
-        .WithOnClick("Panel1Click")
-        .Hidden(),
+        .Hidden()
+        .WithOnClick(&TFormLeft::Panel1Click),
 };
 // clang-format on
-
-const HandlerRecord<TFormLeft> kHandlers[] = {
-    {"Panel1Click", &TFormLeft::Panel1Click},
-};
 
 std::string WithoutSpaces(std::string text) {
     std::erase(text, ' ');
@@ -59,7 +57,7 @@ bool StaysInFolder(const std::string& fileName) {
 }  // namespace
 
 TFormLeft::TFormLeft() : TForm("FormLeft") {
-    BuildLayout<TFormLeft>(*this, kWindowProperties, kElements, kHandlers);
+    BuildLayout<TFormLeft>(*this, kWindowRecord, kElements);
     Panel1 = Find<ui::TPanel>("Panel1");
     Panel2 = Find<ui::TPanel>("Panel2");
     Panel3 = Find<ui::TPanel>("Panel3");

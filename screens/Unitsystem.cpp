@@ -16,22 +16,23 @@ namespace {
 using assets::Picture;
 
 // clang-format off
-const WindowRecord kWindowProperties{.Name = "FormSystem", .Caption = "FormSystem", .ClientWidth = 813,
-                           .ClientHeight = 562, .FormStyle = ui::TFormStyle::fsStayOnTop,
-                           .AlphaBlend = true, .AlphaBlendValue = 200, .TransparentColor = true,
-                           .OnShow = "FormShow"};
+const WindowRecord<TFormSystem> kWindowRecord{
+    .Properties = {.Name = "FormSystem", .Caption = "FormSystem", .ClientWidth = 813,
+                   .ClientHeight = 562, .FormStyle = ui::TFormStyle::fsStayOnTop,
+                   .AlphaBlend = true, .AlphaBlendValue = 200, .TransparentColor = true},
+    .Events = {.OnShow = &TFormSystem::FormShow}};
 
-constexpr ElementRecord BarSegment(const char* name, Rect bounds, TAnchors anchors, TColor fill) {
+constexpr ElementProperties BarSegment(const char* name, Rect bounds, TAnchors anchors, TColor fill) {
     return Panel(name, bounds, anchors, fill, name, kPageFont, kCentre);
 }
 
-constexpr ElementRecord Field(const char* name, const char* caption, Rect bounds, TAnchors anchors) {
+constexpr ElementProperties Field(const char* name, const char* caption, Rect bounds, TAnchors anchors) {
     return Panel(name, bounds, anchors, SkyBlue, caption, kPageFont, kCentre);
 }
 
 // The fields stand in five columns of four; the fifth column counts upwards and its design
 // captions run the other way from its names.
-const ElementRecord kElements[] = {
+const ElementRecord<TFormSystem> kElements[] = {
     BarSegment("Panel1", {0, 296, 430, 41}, akLeft | akTop | akRight, Blue),
     BarSegment("Panel3", {730, 296, 74, 41}, akTop | akRight, Blue),
     Image("Image1", "Panel3", {33, 0, 41, 41}, Picture::EndCap, kMask),
@@ -60,19 +61,14 @@ const ElementRecord kElements[] = {
     Field("Panel25", "Panel25", {341, 503, 130, 41}, akLeft | akRight | akBottom),
     Panel("Panel26", {0, 274, 34, 22}, akLeft | akTop, Blue, "", kPageFont, kCentre),
     Image("Image2", "Panel26", {0, 0, 34, 23}, Picture::InnerCornerBottom, kMask),
-    Timer("Timer1", false, 1000, "Timer1Timer"),
+    Timer("Timer1", false, 1000, &TFormSystem::Timer1Timer),
 };
 // clang-format on
-
-const HandlerRecord<TFormSystem> kHandlers[] = {
-    {"Timer1Timer", &TFormSystem::Timer1Timer},
-    {"FormShow", &TFormSystem::FormShow},
-};
 
 }  // namespace
 
 TFormSystem::TFormSystem() : TForm("FormSystem") {
-    BuildLayout<TFormSystem>(*this, kWindowProperties, kElements, kHandlers);
+    BuildLayout<TFormSystem>(*this, kWindowRecord, kElements);
     Timer1 = Find<ui::TTimer>("Timer1");
     Panel1 = Find<ui::TPanel>("Panel1");
     Panel3 = Find<ui::TPanel>("Panel3");

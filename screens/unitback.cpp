@@ -19,22 +19,17 @@ std::unique_ptr<config::TIniFile> LayoutConfig;
 namespace {
 
 // clang-format off
-const WindowRecord kWindowProperties{.Name = "FormBack", .Caption = "FormBack", .ClientWidth = 800,
-                           .ClientHeight = 600, .WindowState = ui::TWindowState::wsMaximized,
-                           .OnCreate = "FormCreate", .OnResize = "FormResize",
-                           .OnClick = "FormClick"};
+const WindowRecord<TFormBack> kWindowRecord{
+    .Properties = {.Name = "FormBack", .Caption = "FormBack", .ClientWidth = 800,
+                   .ClientHeight = 600, .WindowState = ui::TWindowState::wsMaximized},
+    .Events = {.OnCreate = &TFormBack::FormCreate, .OnResize = &TFormBack::FormResize,
+               .OnClick = &TFormBack::FormClick}};
 
-const ElementRecord kElements[] = {
+const ElementRecord<TFormBack> kElements[] = {
     Image("Image1", kWindow, {0, 0, 800, 600}, assets::Picture::SpaceScene, kFitted)
-        .WithOnClick("FormClick"),
+        .WithOnClick(&TFormBack::FormClick),
 };
 // clang-format on
-
-const HandlerRecord<TFormBack> kHandlers[] = {
-    {"FormResize", &TFormBack::FormResize},
-    {"FormClick", &TFormBack::FormClick},
-    {"FormCreate", &TFormBack::FormCreate},
-};
 
 // Every key that a click reads from the layout file, so that one pass over the file finds them.
 constexpr config::IniKey kLayoutKeys[] = {
@@ -60,7 +55,7 @@ void ReadBarCaptions(const config::IniValues& layout, ui::TForm& form, const cha
 }  // namespace
 
 TFormBack::TFormBack() : TForm("FormBack") {
-    BuildLayout<TFormBack>(*this, kWindowProperties, kElements, kHandlers);
+    BuildLayout<TFormBack>(*this, kWindowRecord, kElements);
     Image1 = Find<ui::TImage>("Image1");
 }
 

@@ -21,20 +21,22 @@ using ui::TVerticalAlignment;
 constexpr int kTitleGap = 5;
 
 // clang-format off
-const WindowRecord kWindowProperties{.Name = "FormTop", .Caption = "FormTop", .ClientWidth = 800,
-                           .ClientHeight = 75, .FormStyle = TFormStyle::fsStayOnTop,
-                           .AlphaBlend = true, .AlphaBlendValue = 200};
+const WindowRecord<TFormTop> kWindowRecord{
+    .Properties = {.Name = "FormTop", .Caption = "FormTop", .ClientWidth = 800,
+                   .ClientHeight = 75, .FormStyle = TFormStyle::fsStayOnTop,
+                   .AlphaBlend = true, .AlphaBlendValue = 200}};
 
-const ElementRecord kElements[] = {
-    {.Kind = ElementKind::Label, .Name = "Label1", .Bounds = {532, 10, 99, 42}, .Anchors = akTop | akRight,
-     .Caption = "Label1", .Font = kTitleFont,
-     .Alignment = {TAlignment::taLeftJustify, TVerticalAlignment::taAlignTop},
-     .BiDiMode = TBiDiMode::bdRightToLeft},
+const ElementRecord<TFormTop> kElements[] = {
+    ElementProperties{
+        .Kind = ElementKind::Label, .Name = "Label1", .Bounds = {532, 10, 99, 42}, .Anchors = akTop | akRight,
+        .Caption = "Label1", .Font = kTitleFont,
+        .Alignment = {TAlignment::taLeftJustify, TVerticalAlignment::taAlignTop},
+        .BiDiMode = TBiDiMode::bdRightToLeft},
     Panel("Panel1", {10, 10, 213, 41}, akLeft | akTop, Orange, "Panel1", kBarFont, kRightTop),
     Image("Image4", "Panel1", {0, 0, 34, 23}, Picture::OuterCornerTop, kMask),
     Panel("Panel2", {223, 10, 101, 41}, akLeft | akTop, Orange, "Panel2", kBarFont, kRightTop),
     Panel("Panel3", {324, 10, 204, 41}, akLeft | akTop, Orange, "Panel3", kBarFont, kRightTop)
-        .WithOnResize("Panel3Resize"),
+        .WithOnResize(&TFormTop::Panel3Resize),
     Panel("Panel5", {635, 10, 157, 41}, akTop | akRight, Gold, "Panel5", kBarFont, kRightTop),
     Image("Image1", "Panel5", {116, 0, 41, 41}, Picture::EndCap, kMask),
     Panel("Panel6", {10, 51, 213, 24}, akLeft | akTop, Orange, "Panel6", kBarFont, kRightTop),
@@ -44,19 +46,14 @@ const ElementRecord kElements[] = {
     Image("Image2", "Panel7", {-7, 0, 14, 17}, Picture::SmallLeftCap, kMask),
     Panel("Panel8", {529, 55, 19, 17}, akTop | akRight, Yellow, "Panel8", kSmallBarFont, kCentre),
     Panel("Panel9", {754, 55, 38, 17}, akTop | akRight, SkyBlue, "Panel9", kSmallBarFont, kCentre),
-    Timer("Timer1", true, 1000, "Timer1Timer"),
+    Timer("Timer1", true, 1000, &TFormTop::Timer1Timer),
 };
 // clang-format on
-
-const HandlerRecord<TFormTop> kHandlers[] = {
-    {"Timer1Timer", &TFormTop::Timer1Timer},
-    {"Panel3Resize", &TFormTop::Panel3Resize},
-};
 
 }  // namespace
 
 TFormTop::TFormTop() : TForm("FormTop") {
-    BuildLayout<TFormTop>(*this, kWindowProperties, kElements, kHandlers);
+    BuildLayout<TFormTop>(*this, kWindowRecord, kElements);
     Label1 = Find<ui::TLabel>("Label1");
     Panel1 = Find<ui::TPanel>("Panel1");
     Panel2 = Find<ui::TPanel>("Panel2");

@@ -149,9 +149,7 @@ void TApplication::FireDueTimers() {
 
 void TApplication::RemoveTimer(TTimer* timer) { std::erase(timers_, timer); }
 
-TForm* TApplication::FormAt(Point desktop) {
-    // Whether a pixel is left out is read from the windows' buffers, so they must be current.
-    RepaintForms();
+TForm* TApplication::FormAt(Point desktop) const {
     for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
         TForm* form = *it;
         Point local{desktop.X - form->Left(), desktop.Y - form->Top()};

@@ -66,9 +66,13 @@ public:
     void FireDueTimers();
 
     // The window under a desktop point: the topmost shown one whose pixel there is not left out.
-    TForm* FormAt(Point desktop);
+    // It reads the windows' buffers as they were last repainted.
+    TForm* FormAt(Point desktop) const;
     // The monitor that holds most of `area`.
     Rect MonitorOf(const Rect& area) const;
+    // Repaints what was invalidated in the shown windows' buffers, which composing and
+    // hit-testing read.
+    void RepaintForms();
     // Repaints, composes and presents what changed.
     void Flush();
 
@@ -93,7 +97,6 @@ private:
     std::vector<Layer> Layers() const;
     void InvalidateRestacked();
     std::vector<TForm*> KeptLayers(const std::vector<Layer>& from, const std::vector<Layer>& other);
-    void RepaintForms();
     void InvalidateSurface(const Rect& desktopArea);
     void InvalidateSurfaceArea(const Rect& surfaceArea);
     void ResizeSurface();

@@ -8,11 +8,12 @@
 namespace ui {
 
 TControl::TControl(TWinControl* parent, std::string name)
-    : name_(std::move(name)), parent_(parent) {
+    : name_(std::move(name)), parent_(parent), form_(parent ? parent->Form() : nullptr) {
     if (parent_) parent_->InsertControl(this);
 }
 
-TForm* TControl::Form() const { return parent_ ? parent_->Form() : nullptr; }
+TControl::TControl(std::string name, TForm* window)
+    : name_(std::move(name)), parent_(nullptr), form_(window) {}
 
 void TControl::SetBounds(const Rect& bounds) {
     if (bounds == bounds_) return;

@@ -23,7 +23,7 @@ public:
     const std::string& Name() const { return name_; }
     TWinControl* Parent() const { return parent_; }
     // The window that holds the element (for a window, itself).
-    virtual TForm* Form() const;
+    TForm* Form() const { return form_; }
 
     int Left() const { return bounds_.Left; }
     int Top() const { return bounds_.Top; }
@@ -73,6 +73,8 @@ public:
     void Invalidate();
 
 protected:
+    // A window: it lies on no parent and holds itself.
+    TControl(std::string name, TForm* window);
     // Moves and resizes without a new anchor reference (anchoring and auto-sizing use it).
     virtual void PlaceAt(const Rect& bounds);
     // The element's size changed.
@@ -83,6 +85,7 @@ protected:
 private:
     std::string name_;
     TWinControl* parent_;
+    TForm* form_;
     TAnchors anchors_ = akLeftTop;
     AxisReference horizontal_;
     AxisReference vertical_;

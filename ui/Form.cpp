@@ -8,7 +8,7 @@
 
 namespace ui {
 
-TForm::TForm(std::string name) : TWinControl(nullptr, std::move(name)) { visible_ = false; }
+TForm::TForm(std::string name) : TWinControl(std::move(name), this) { visible_ = false; }
 
 TForm::~TForm() = default;
 

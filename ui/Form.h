@@ -24,8 +24,6 @@ public:
     explicit TForm(std::string name);
     ~TForm() override;
 
-    TForm* Form() const override { return const_cast<TForm*>(this); }
-
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption) { caption_ = caption; }
     TBorderStyle BorderStyle() const { return borderStyle_; }

@@ -33,6 +33,9 @@ TControl* PointerInput::ControlAt(Point desktop) const {
 }
 
 void PointerInput::Move(Point desktop) {
+    // Whether a window's pixel is left out is read from its buffer: what the handlers changed
+    // since the last repaint must be painted before the pointer is routed.
+    application_.RepaintForms();
     TPanel* over = PanelOf(ControlAt(desktop));
     // While an element holds the pointer, no other panel hears it.
     if (captured_ && over != PanelOf(captured_)) over = nullptr;

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-TTimer::TTimer(TForm*, std::string name) : name_(std::move(name)) {
+TTimer::TTimer(std::string name) : name_(std::move(name)) {
     Application->InsertTimer(this);
     Restart();
 }

@@ -10,11 +10,9 @@
 
 namespace ui {
 
-class TForm;
-
 class TTimer : public TObject {
 public:
-    TTimer(TForm* owner, std::string name);
+    explicit TTimer(std::string name);
     ~TTimer() override;
     TTimer(const TTimer&) = delete;
     TTimer& operator=(const TTimer&) = delete;

@@ -221,5 +221,15 @@ TEST_F(Pointer, ClicksAndHandlersLeaveTheFlagAlone) {
     EXPECT_EQ(Hovered(), Names{"Panel2"});
 }
 
+// The movement that ends a click sees what the click's handler changed: an entry that the handler
+// grows under the pointer has the pointer at once.
+TEST_F(Pointer, AnEntryAClickGrowsUnderThePointerHasIt) {
+    FormBack->Image1->OnClick = [](ui::TObject*) {
+        FormLeft->Panel2->SetHeight(FormLeft->Panel2->Height() + 10);
+    };
+    console_.Click(gap_);
+    EXPECT_EQ(Hovered(), Names{"Panel2"});
+}
+
 }  // namespace
 }  // namespace ui_test
