@@ -36,9 +36,8 @@ std::string RealPath(const std::string& path) {
 
 }  // namespace
 
-std::optional<InstanceLock> InstanceLock::Take(const std::string& display,
-                                               const std::string& configFolder,
-                                               std::string& error) {
+ui::Loaded<InstanceLock> InstanceLock::Take(const std::string& display,
+                                            const std::string& configFolder) {
     const std::string folder = RealPath(configFolder);
     char name[64];
     std::snprintf(name, sizeof name, "/opconsole-%u-%016llx.lock", static_cast<unsigned>(getuid()),
@@ -46,13 +45,13 @@ std::optional<InstanceLock> InstanceLock::Take(const std::string& display,
     // Never through a link another user may have planted in the shared folder.
     const int fd = open((LockFolder() + name).c_str(),
                         O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
-    if (fd < 0) return InstanceLock(-1);
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return InstanceLock(fd);
+    if (fd < 0) return {InstanceLock(-1)};
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return {InstanceLock(fd)};
     const int reason = errno;
     close(fd);
-    if (reason != EWOULDBLOCK) return InstanceLock(-1);
-    error = "a console already runs on display " + display + " with the configuration in " + folder;
-    return std::nullopt;
+    if (reason != EWOULDBLOCK) return {InstanceLock(-1)};
+    return {.Error = "a console already runs on display " + display +
+                     " with the configuration in " + folder};
 }
 
 InstanceLock::InstanceLock(InstanceLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}

@@ -3,18 +3,19 @@
 // must not stack two full-screen consoles. The lock is an flock on a file of the user's runtime
 // folder, held by the process: the kernel lets it go when the process ends, however it ends,
 // so no lock outlives a crash.
-#include <optional>
 #include <string>
+
+#include "ui/Loaded.h"
 
 namespace app {
 
 class InstanceLock {
 public:
-    // Locks the display `display` with the configuration in `configFolder` for this process.
-    // Nothing, with a one-line reason in `error`, when another process holds that lock; a lock
-    // file that cannot be made (a read-only or foreign folder) locks nothing and stops nothing.
-    static std::optional<InstanceLock> Take(const std::string& display,
-                                            const std::string& configFolder, std::string& error);
+    // Locks the display `display` with the configuration in `configFolder` for this process, or
+    // says that another process holds that lock. A lock file that cannot be made (a read-only or
+    // foreign folder) locks nothing and stops nothing.
+    static ui::Loaded<InstanceLock> Take(const std::string& display,
+                                         const std::string& configFolder);
     InstanceLock(InstanceLock&& other) noexcept;
     InstanceLock& operator=(InstanceLock&&) = delete;
     ~InstanceLock();

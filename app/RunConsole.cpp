@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
-#include <optional>
 #include <string>
+#include <utility>
 
 #include "app/Console.h"
 #include "app/InstanceLock.h"
@@ -30,10 +30,12 @@ bool Prepare(ui::SdlPlatform& platform, const Options& options) {
     if (options.HideCursorSeconds)
         platform.HideIdleCursor(ui::Duration(std::lround(*options.HideCursorSeconds * 1000)));
     if (options.NoDialogs) platform.ReportErrorsOnStderr();
-    std::string error;
-    if (options.Watch && !platform.WatchFolder(config::ConfigFolder(), error)) {
-        Report(error);
-        return false;
+    if (options.Watch) {
+        const ui::Loaded<std::string> watched = platform.WatchFolder(config::ConfigFolder());
+        if (!watched) {
+            Report(watched.Error);
+            return false;
+        }
     }
     const int monitors = static_cast<int>(platform.Monitors().size());
     if (options.Monitor != 0 && options.Monitor >= monitors) {
@@ -59,21 +61,25 @@ void ShowAtStart(ui::TApplication& application, const Options& options) {
 }  // namespace
 
 int RunConsole(const Options& options) {
-    std::string error;
-    if (!options.ConfigDir.empty() && !config::UseConfigFolder(options.ConfigDir, error)) {
-        Report("configuration folder " + error);
-        return 2;
+    if (!options.ConfigDir.empty()) {
+        const ui::Loaded<std::string> folder = config::UseConfigFolder(options.ConfigDir);
+        if (!folder) {
+            Report("configuration folder " + folder.Error);
+            return 2;
+        }
     }
-    std::unique_ptr<ui::SdlPlatform> platform = ui::SdlPlatform::Open(error);
-    if (!platform) {
-        Report(error);
+    ui::Loaded<std::unique_ptr<ui::SdlPlatform>> opened = ui::SdlPlatform::Open();
+    if (!opened) {
+        Report(opened.Error);
         return 1;
     }
-    // One console for a display and a configuration folder: a second one says so and ends.
-    std::optional<InstanceLock> lock =
-        InstanceLock::Take(platform->DisplayName(), config::ConfigFolder(), error);
+    std::unique_ptr<ui::SdlPlatform> platform = std::move(*opened.Value);
+    // One console for a display and a configuration folder: a second one says so and ends; the
+    // lock is held until the console ends.
+    const ui::Loaded<InstanceLock> lock =
+        InstanceLock::Take(platform->DisplayName(), config::ConfigFolder());
     if (!lock) {
-        Report(error);
+        Report(lock.Error);
         return 1;
     }
     if (!Prepare(*platform, options)) return 1;

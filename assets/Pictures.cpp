@@ -17,4 +17,17 @@ std::span<const std::uint8_t> Bytes(Picture picture) {
     return {};
 }
 
+const char* FileName(Picture picture) {
+    switch (picture) {
+        case Picture::SpaceScene: return "space_scene.jpg";
+        case Picture::OuterCornerTop: return "outer_corner_top.bmp";
+        case Picture::InnerCornerTop: return "inner_corner_top.bmp";
+        case Picture::OuterCornerBottom: return "outer_corner_bottom.bmp";
+        case Picture::InnerCornerBottom: return "inner_corner_bottom.bmp";
+        case Picture::EndCap: return "end_cap.bmp";
+        case Picture::SmallLeftCap: return "small_left_cap.bmp";
+    }
+    return "";
+}
+
 }  // namespace assets

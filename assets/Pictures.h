@@ -16,5 +16,7 @@ enum class Picture {
 };
 
 std::span<const std::uint8_t> Bytes(Picture picture);
+// The name of the file the picture was made from, which a report of a damaged picture names.
+const char* FileName(Picture picture);
 
 }  // namespace assets

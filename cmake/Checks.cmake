@@ -12,6 +12,9 @@ if(OPCONSOLE_SANITIZE)
   set(sanitizer_flags -fsanitize=address,undefined -fno-sanitize-recover=all)
   add_compile_options(${sanitizer_flags} -fno-omit-frame-pointer)
   add_link_options(${sanitizer_flags})
+  # The preconditions that asserts state (rows and areas inside their bitmaps) are checked here,
+  # at full optimisation; the release build leaves them out.
+  add_compile_options(-UNDEBUG)
 endif()
 
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <utility>
 
+#include "ui/Executable.h"
+
 namespace config {
 
 namespace {
@@ -22,25 +24,12 @@ std::string& FolderSetByTest() {
     return folder;
 }
 
-// The full path of the running executable as the kernel reports it; empty if it cannot.
-std::string ExecutablePath() {
-    std::string path(256, '\0');
-    for (;;) {
-        ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
-        if (length < 0) return {};
-        if (static_cast<std::size_t>(length) < path.size()) {
-            path.resize(static_cast<std::size_t>(length));
-            return path;
-        }
-        path.resize(path.size() * 2);  // the path may have been cut: try a larger buffer
-    }
-}
-
 }  // namespace
 
 std::string ExecutableFolder() {
     if (!FolderSetByTest().empty()) return FolderSetByTest();
-    std::string path = ExecutablePath();
+    // Without /proc there is no telling, and "ini/" is looked for in the working directory.
+    const std::string path = ui::ExecutablePath().Value.value_or("");
     // Cutting after the last "/" also drops the " (deleted)" that follows a replaced executable.
     return path.substr(0, path.rfind('/') + 1);
 }
@@ -62,22 +51,14 @@ void SetConfigFolder(const std::string& folder) {
     ChosenConfigFolder() = chosen;
 }
 
-bool UseConfigFolder(const std::string& folder, std::string& error) {
+ui::Loaded<std::string> UseConfigFolder(const std::string& folder) {
     struct stat info;
-    if (stat(folder.c_str(), &info) != 0) {
-        error = folder + ": " + std::strerror(errno);
-        return false;
-    }
-    if (!S_ISDIR(info.st_mode)) {
-        error = folder + ": " + std::strerror(ENOTDIR);
-        return false;
-    }
-    if (access(folder.c_str(), R_OK | X_OK) != 0) {
-        error = folder + ": " + std::strerror(errno);
-        return false;
-    }
+    if (stat(folder.c_str(), &info) != 0) return {.Error = folder + ": " + std::strerror(errno)};
+    if (!S_ISDIR(info.st_mode)) return {.Error = folder + ": " + std::strerror(ENOTDIR)};
+    if (access(folder.c_str(), R_OK | X_OK) != 0)
+        return {.Error = folder + ": " + std::strerror(errno)};
     SetConfigFolder(folder);
-    return true;
+    return {ConfigFolder()};
 }
 
 void SetExecutableFolderForTests(std::string folder) { FolderSetByTest() = std::move(folder); }

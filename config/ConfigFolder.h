@@ -4,6 +4,8 @@
 // files however it was started.
 #include <string>
 
+#include "ui/Loaded.h"
+
 namespace config {
 
 // The folder of the running executable, ending with "/".
@@ -17,9 +19,9 @@ std::string ConfigFolder();
 // directory cannot move it. An empty `folder` gives back the folder "ini" beside the executable.
 // The folder need not exist: the tools show what the console would show without one.
 void SetConfigFolder(const std::string& folder);
-// The console's choice: as SetConfigFolder(), but false, with a one-line reason in `error`, when
-// `folder` is not a folder that can be read.
-bool UseConfigFolder(const std::string& folder, std::string& error);
+// The console's choice: as SetConfigFolder(), but only when `folder` is a folder that can be
+// read. The folder now in use, or why `folder` cannot be.
+ui::Loaded<std::string> UseConfigFolder(const std::string& folder);
 
 // For tests only: makes ExecutableFolder() give `folder` (which should end with "/"); an empty
 // `folder` gives back the executable's own. The console itself never calls it.

@@ -5,6 +5,7 @@
 #include "ui/Application.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
+#include "ui/Loaded.h"
 #include "ui/Panel.h"
 #include "ui/Timer.h"
 #include "ui/pictures/Picture.h"
@@ -106,7 +107,9 @@ private:
         image->SetStretch(s.Stretch);
         image->SetProportional(s.Proportional);
         image->SetCenter(s.Center);
-        image->SetPicture(LoadGraphic(assets::Bytes(e.Picture)));
+        // A damaged picture is told of once and left out; the element shows what lies beneath.
+        image->SetPicture(
+            ValueOrReport(LoadGraphic(assets::Bytes(e.Picture)), assets::FileName(e.Picture), {}));
     }
 
     void CreateTimer(const BoundElement& element) {

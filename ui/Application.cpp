@@ -1,11 +1,9 @@
 #include "ui/Application.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <climits>
 
 #include "ui/Compose.h"
+#include "ui/Executable.h"
 #include "ui/Timer.h"
 
 namespace ui {
@@ -16,11 +14,9 @@ namespace {
 
 // The executable's file name without its extension.
 std::string DefaultTitle() {
-    char path[PATH_MAX];
-    ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) return "opconsole";
-    std::string name(path, static_cast<std::size_t>(length));
-    name = name.substr(name.find_last_of('/') + 1);
+    const Loaded<std::string> path = ExecutablePath();
+    if (!path) return "opconsole";
+    const std::string name = path.Value->substr(path.Value->find_last_of('/') + 1);
     std::size_t dot = name.find_last_of('.');
     return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }

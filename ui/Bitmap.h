@@ -2,6 +2,7 @@
 // A picture of 32-bit XRGB pixels in memory: every window's buffer, decoded pictures, glyph
 // targets, and the surface the frame is composed on.
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -71,11 +72,24 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     Rect Bounds() const { return {0, firstRow_, width_, height_}; }
+    // Whether `area` lies wholly inside the bitmap, as drawing that does not clip requires.
+    bool Holds(const Rect& area) const { return area.Empty() || Intersect(area, Bounds()) == area; }
 
-    Pixel At(int x, int y) const { return Row(y)[x]; }
-    Pixel& At(int x, int y) { return Row(y)[x]; }
-    Pixel* Row(int y) { return pixels_ + static_cast<std::ptrdiff_t>(y - firstRow_) * stride_; }
+    // Pixels and rows are read and written without clipping: the caller stays inside.
+    Pixel At(int x, int y) const {
+        assert(x >= 0 && x < width_);
+        return Row(y)[x];
+    }
+    Pixel& At(int x, int y) {
+        assert(x >= 0 && x < width_);
+        return Row(y)[x];
+    }
+    Pixel* Row(int y) {
+        assert(y >= firstRow_ && y < firstRow_ + height_);
+        return pixels_ + static_cast<std::ptrdiff_t>(y - firstRow_) * stride_;
+    }
     const Pixel* Row(int y) const {
+        assert(y >= firstRow_ && y < firstRow_ + height_);
         return pixels_ + static_cast<std::ptrdiff_t>(y - firstRow_) * stride_;
     }
 

@@ -1,6 +1,7 @@
 #include "ui/Compose.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace ui {
 
@@ -60,6 +61,8 @@ void ComposeRowOpaque(Pixel* out, const Pixel* in, int count, const LayerStyle& 
 
 void ComposeLayer(Bitmap& frame, const Rect& area, const Bitmap& layer, Point origin,
                   const LayerStyle& style) {
+    assert(frame.Holds(area));
+    assert(layer.Holds(area.Offset(-origin.X, -origin.Y)));
     for (int y = area.Top; y < area.Bottom(); ++y) {
         Pixel* out = frame.Row(y) + area.Left;
         const Pixel* in = layer.Row(y - origin.Y) + (area.Left - origin.X);

@@ -1,5 +1,7 @@
 #include "ui/Image.h"
 
+#include <cassert>
+
 #include "ui/Change.h"
 
 namespace ui {
@@ -52,8 +54,10 @@ Rect TImage::OpaqueRect() const {
 }
 
 void TImage::Paint(Bitmap& target, const Rect& clip) {
-    if (!picture_) return;
     Rect area = FormRect();
+    // The window clips to the element and to its buffer before it asks for a painting.
+    assert(target.Holds(clip) && Intersect(clip, area) == clip);
+    if (!picture_) return;
     if (stretch_) {
         Rect destination = DestinationRect().Offset(area.Left, area.Top);
         DrawStretched(target, clip, destination, picture_->Pixels());

@@ -14,8 +14,8 @@ namespace {
 void DecodeSpaceScene(benchmark::State& state) {
     const auto bytes = assets::Bytes(assets::Picture::SpaceScene);
     for (auto _ : state) {
-        ui::JpegResult decoded = ui::DecodeJpeg(bytes);
-        benchmark::DoNotOptimize(decoded.Pixels.Row(0));
+        ui::Loaded<ui::Bitmap> decoded = ui::DecodeJpeg(bytes);
+        benchmark::DoNotOptimize(decoded.Value->Row(0));
     }
 }
 BENCHMARK(DecodeSpaceScene)->Unit(benchmark::kMillisecond);
@@ -23,7 +23,7 @@ BENCHMARK(DecodeSpaceScene)->Unit(benchmark::kMillisecond);
 void RedrawBackground(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
-    const ui::Bitmap scene = ui::DecodeJpeg(assets::Bytes(assets::Picture::SpaceScene)).Pixels;
+    const ui::Bitmap scene = *ui::DecodeJpeg(assets::Bytes(assets::Picture::SpaceScene)).Value;
     ui::Bitmap frame(width, height);
     const ui::Rect destination =
         ui::ProportionalDestination(scene.Width(), scene.Height(), width, height);

@@ -58,13 +58,13 @@ TEST(ConfigFolder, AChosenFolderIsKeptAbsoluteAndMustBeAReadableFolder) {
     temp.Write("wall/default.ini", "");
     std::filesystem::current_path(root);
     for (const ChosenFolderCase& c : cases) {
-        std::string error;
-        const bool taken = config::UseConfigFolder(c.Given, error);
-        EXPECT_EQ(taken, *c.Chosen != 0) << c.Given;
+        const ui::Loaded<std::string> taken = config::UseConfigFolder(c.Given);
+        EXPECT_EQ(bool(taken), *c.Chosen != 0) << c.Given;
         if (taken) {
             EXPECT_EQ(config::ConfigFolder(), root.string() + "/" + c.Chosen) << c.Given;
+            EXPECT_EQ(*taken.Value, config::ConfigFolder()) << c.Given;
         } else {
-            EXPECT_EQ(error, std::string(c.Given) + c.Error);
+            EXPECT_EQ(taken.Error, std::string(c.Given) + c.Error);
         }
         config::SetConfigFolder("");
     }
@@ -74,8 +74,8 @@ TEST(ConfigFolder, AChosenFolderIsKeptAbsoluteAndMustBeAReadableFolder) {
 
 TEST(ConfigFolder, AChosenFolderStaysWhenTheWorkingDirectoryChanges) {
     const auto before = std::filesystem::current_path();
-    std::string error;
-    ASSERT_TRUE(config::UseConfigFolder(".", error)) << error;
+    const ui::Loaded<std::string> taken = config::UseConfigFolder(".");
+    ASSERT_TRUE(taken) << taken.Error;
     std::filesystem::current_path("/");
     EXPECT_EQ(config::ConfigFolder(), before.string() + "/");
     std::filesystem::current_path(before);
@@ -88,9 +88,9 @@ TEST(ConfigFolder, AFolderThatCannotBeReadIsRefused) {
     const auto root = temp.Path() / "locked";
     std::filesystem::create_directories(root);
     std::filesystem::permissions(root, std::filesystem::perms::none);
-    std::string error;
-    EXPECT_FALSE(config::UseConfigFolder(root.string(), error));
-    EXPECT_EQ(error, root.string() + ": Permission denied");
+    const ui::Loaded<std::string> taken = config::UseConfigFolder(root.string());
+    EXPECT_FALSE(taken);
+    EXPECT_EQ(taken.Error, root.string() + ": Permission denied");
     std::filesystem::permissions(root, std::filesystem::perms::owner_all);
 }
 

@@ -38,21 +38,23 @@ TEST(Bmp, TwentyFourBitRowsAreStoredBottomUpInBlueGreenRedOrder) {
         BitmapFile(2, 2, 24, {},
                    {0xFF, 0, 0, 0, 0xFF, 0, /*pad*/ 0, 0,          // bottom: blue, green
                     0, 0, 0xFF, 0x30, 0x20, 0x10, /*pad*/ 0, 0});  // top: red, #102030
-    const ui::BmpResult bmp = ui::DecodeBmp(bytes);
-    ASSERT_EQ(bmp.Error, "");
+    const auto decoded = ui::DecodeBmp(bytes);
+    ASSERT_TRUE(decoded) << decoded.Error;
+    const ui::BmpPicture& bmp = *decoded.Value;
     EXPECT_EQ(bmp.BitsPerPixel, 24);
     EXPECT_EQ(bmp.Pixels.At(0, 0), 0xFF0000u);
     EXPECT_EQ(bmp.Pixels.At(1, 0), 0x102030u);
     EXPECT_EQ(bmp.Pixels.At(0, 1), 0x0000FFu);
     EXPECT_EQ(bmp.Pixels.At(1, 1), 0x00FF00u);
     // The transparent colour of a 24-bit picture is its bottom-left pixel.
-    EXPECT_EQ(ui::LoadGraphic(bytes)->TransparentPixel(), 0x0000FFu);
+    EXPECT_EQ((*ui::LoadGraphic(bytes).Value)->TransparentPixel(), 0x0000FFu);
 }
 
 TEST(Bmp, NegativeHeightStoresRowsTopDown) {
     const auto bytes = BitmapFile(1, -2, 24, {}, {0, 0, 0xFF, 0, 0xFF, 0, 0, 0});
-    const ui::BmpResult bmp = ui::DecodeBmp(bytes);
-    ASSERT_EQ(bmp.Error, "");
+    const auto decoded = ui::DecodeBmp(bytes);
+    ASSERT_TRUE(decoded) << decoded.Error;
+    const ui::BmpPicture& bmp = *decoded.Value;
     EXPECT_EQ(bmp.Pixels.At(0, 0), 0xFF0000u);
     EXPECT_EQ(bmp.Pixels.At(0, 1), 0x0000FFu);
 }
@@ -60,13 +62,14 @@ TEST(Bmp, NegativeHeightStoresRowsTopDown) {
 TEST(Bmp, OneBitPixelsIndexTheColourTableFromTheHighBit) {
     // Colour table: index 0 red, index 1 blue. One row of 10 pixels: 1000 0001 01.
     const auto bytes = BitmapFile(10, 1, 1, {0xFF0000, 0x0000FF}, {0x81, 0x40, 0, 0});
-    const ui::BmpResult bmp = ui::DecodeBmp(bytes);
-    ASSERT_EQ(bmp.Error, "");
+    const auto decoded = ui::DecodeBmp(bytes);
+    ASSERT_TRUE(decoded) << decoded.Error;
+    const ui::BmpPicture& bmp = *decoded.Value;
     const std::vector<ui::Pixel> expected = {0x0000FF, 0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000,
                                              0xFF0000, 0xFF0000, 0x0000FF, 0xFF0000, 0x0000FF};
     for (int x = 0; x < 10; ++x) EXPECT_EQ(bmp.Pixels.At(x, 0), expected[x]) << "column " << x;
     // A 1-bit picture leaves out white, whatever its colours.
-    EXPECT_EQ(ui::LoadGraphic(bytes)->TransparentPixel(), 0xFFFFFFu);
+    EXPECT_EQ((*ui::LoadGraphic(bytes).Value)->TransparentPixel(), 0xFFFFFFu);
 }
 
 TEST(Bmp, DamagedFilesGiveAnErrorAndNoPixels) {
@@ -97,15 +100,13 @@ TEST(Bmp, DamagedFilesGiveAnErrorAndNoPixels) {
     };
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
-        const ui::BmpResult bmp = ui::DecodeBmp(damage.bytes);
-        EXPECT_NE(bmp.Error, "");
-        EXPECT_EQ(bmp.Pixels.Width(), 0);
+        const auto bmp = ui::DecodeBmp(damage.bytes);
+        EXPECT_FALSE(bmp);
+        EXPECT_TRUE(bmp.Error.starts_with("BMP: ")) << bmp.Error;
+        // The reason reaches the caller of the picture loader, which has no picture to draw.
         const auto graphic = ui::LoadGraphic(damage.bytes);
-        ASSERT_NE(graphic, nullptr);
-        EXPECT_EQ(graphic->Width(), 0);
-        ui::Bitmap target(4, 4, 0x123456);
-        ui::DrawGraphic(target, target.Bounds(), {0, 0}, *graphic, true);
-        EXPECT_EQ(target.At(0, 0), 0x123456u);
+        EXPECT_FALSE(graphic);
+        EXPECT_EQ(graphic.Error, bmp.Error);
     }
 }
 

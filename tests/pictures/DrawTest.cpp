@@ -96,13 +96,14 @@ TEST(DrawStretched, DrawsOnlyInsideTheClipAndTheTarget) {
 }
 
 TEST(DrawGraphic, TransparencyLeavesOutWhiteEvenWhenTheBottomLeftPixelIsBlack) {
-    const auto corner = ui::LoadGraphic(assets::Bytes(assets::Picture::InnerCornerTop));
-    ASSERT_NE(corner, nullptr);
-    const Bitmap& picture = corner->Pixels();
+    const auto loaded = ui::LoadGraphic(assets::Bytes(assets::Picture::InnerCornerTop));
+    ASSERT_TRUE(loaded) << loaded.Error;
+    const ui::TGraphic& corner = **loaded.Value;
+    const Bitmap& picture = corner.Pixels();
     ASSERT_EQ(picture.At(0, 22), 0x000000u);
     for (bool transparent : {false, true}) {
         Bitmap target(34, 23, kUntouched);
-        ui::DrawGraphic(target, target.Bounds(), {0, 0}, *corner, transparent);
+        ui::DrawGraphic(target, target.Bounds(), {0, 0}, corner, transparent);
         for (int y = 0; y < 23; ++y) {
             for (int x = 0; x < 34; ++x) {
                 const bool leftOut = transparent && picture.At(x, y) == 0xFFFFFF;
@@ -116,12 +117,13 @@ TEST(DrawGraphic, TransparencyLeavesOutWhiteEvenWhenTheBottomLeftPixelIsBlack) {
 TEST(DrawGraphic, SmallCapSevenPixelsLeftOfItsPanelShowsOnlyItsRightHalf) {
     // White columns at the right end of each row of the cap.
     constexpr std::array<int, 17> kWhite = {0, 1, 3, 4, 5, 5, 6, 6, 6, 6, 6, 5, 5, 4, 3, 1, 0};
-    const auto cap = ui::LoadGraphic(assets::Bytes(assets::Picture::SmallLeftCap));
-    ASSERT_NE(cap, nullptr);
+    const auto loaded = ui::LoadGraphic(assets::Bytes(assets::Picture::SmallLeftCap));
+    ASSERT_TRUE(loaded) << loaded.Error;
+    const ui::TGraphic& cap = **loaded.Value;
     // The panel lies at columns 7 to 98 and rows 0 to 16 of the target; the cap at its -7.
     Bitmap target(100, 20, kUntouched);
     const Rect panel{7, 0, 92, 17};
-    ui::DrawGraphic(target, panel, {panel.Left - 7, panel.Top}, *cap, true);
+    ui::DrawGraphic(target, panel, {panel.Left - 7, panel.Top}, cap, true);
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 100; ++x) {
             const int column = x - panel.Left;  // in the panel
@@ -132,19 +134,23 @@ TEST(DrawGraphic, SmallCapSevenPixelsLeftOfItsPanelShowsOnlyItsRightHalf) {
 }
 
 TEST(DrawGraphic, CornerPieceLosesTheRowBelowItsPanel) {
-    const auto corner = ui::LoadGraphic(assets::Bytes(assets::Picture::InnerCornerBottom));
-    ASSERT_NE(corner, nullptr);
+    const auto loaded = ui::LoadGraphic(assets::Bytes(assets::Picture::InnerCornerBottom));
+    ASSERT_TRUE(loaded) << loaded.Error;
+    const ui::TGraphic& corner = **loaded.Value;
     Bitmap target(34, 23, kUntouched);
-    ui::DrawGraphic(target, {0, 0, 34, 22}, {0, 0}, *corner, true);
+    ui::DrawGraphic(target, {0, 0, 34, 22}, {0, 0}, corner, true);
     EXPECT_EQ(target.At(33, 21), 0x000000u);
     EXPECT_EQ(target.At(33, 22), kUntouched);  // black in the picture, but outside the panel
     EXPECT_EQ(target.At(0, 21), kUntouched);   // white in the picture: left out
 }
 
-TEST(LoadGraphic, DataOfNeitherKindIsNoGraphic) {
+TEST(LoadGraphic, DataOfNeitherKindIsNoGraphicAndSaysSo) {
     const std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
-    EXPECT_EQ(ui::LoadGraphic(png), nullptr);
-    EXPECT_EQ(ui::LoadGraphic({}), nullptr);
+    for (const auto& bytes : {png, std::vector<std::uint8_t>{}}) {
+        const auto loaded = ui::LoadGraphic(bytes);
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(loaded.Error, "neither a BMP nor a JPEG picture");
+    }
 }
 
 }  // namespace

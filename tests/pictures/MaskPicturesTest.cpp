@@ -86,11 +86,12 @@ TEST(MaskPictures, FileHeadersAreUncompressedBottomUpBitmaps) {
 TEST(MaskPictures, BlackPixelsAreExactlyTheShapeAndWhiteIsLeftOut) {
     for (const MaskCase& mask : kMasks) {
         SCOPED_TRACE(mask.name);
-        const auto graphic = ui::LoadGraphic(assets::Bytes(mask.picture));
-        ASSERT_NE(graphic, nullptr);
-        ASSERT_EQ(graphic->Width(), mask.width);
-        ASSERT_EQ(graphic->Height(), mask.height);
-        const ui::Bitmap& pixels = graphic->Pixels();
+        const auto loaded = ui::LoadGraphic(assets::Bytes(mask.picture));
+        ASSERT_TRUE(loaded) << loaded.Error;
+        const ui::TGraphic& graphic = **loaded.Value;
+        ASSERT_EQ(graphic.Width(), mask.width);
+        ASSERT_EQ(graphic.Height(), mask.height);
+        const ui::Bitmap& pixels = graphic.Pixels();
         int black = 0;
         for (int y = 0; y < mask.height; ++y) {
             for (int x = 0; x < mask.width; ++x) {
@@ -101,7 +102,7 @@ TEST(MaskPictures, BlackPixelsAreExactlyTheShapeAndWhiteIsLeftOut) {
         }
         EXPECT_EQ(black, mask.blackCount);
         EXPECT_EQ(pixels.At(0, mask.height - 1), mask.bottomLeft);
-        EXPECT_EQ(graphic->TransparentPixel(), kWhite);
+        EXPECT_EQ(graphic.TransparentPixel(), kWhite);
     }
 }
 

@@ -110,19 +110,18 @@ TEST(SpaceScene, IsABaselineJfifFileWithFullResolutionColour) {
 
 TEST(SpaceScene, DecodesAt1024x768) {
     const auto bytes = assets::Bytes(assets::Picture::SpaceScene);
-    const ui::JpegResult decoded = ui::DecodeJpeg(bytes);
-    EXPECT_EQ(decoded.Error, "");
-    EXPECT_EQ(decoded.Pixels.Width(), 1024);
-    EXPECT_EQ(decoded.Pixels.Height(), 768);
+    const auto decoded = ui::DecodeJpeg(bytes);
+    ASSERT_TRUE(decoded) << decoded.Error;
+    EXPECT_EQ(decoded.Value->Width(), 1024);
+    EXPECT_EQ(decoded.Value->Height(), 768);
 
-    const auto graphic = ui::LoadGraphic(bytes);
-    ASSERT_NE(graphic, nullptr);
-    EXPECT_EQ(graphic->Width(), 1024);
-    EXPECT_EQ(graphic->Height(), 768);
-    EXPECT_EQ(graphic->Pixels().Width(), 1024);
-    // Decoded once and kept: a later call hands out the same pixels.
-    EXPECT_EQ(&graphic->Pixels(), &graphic->Pixels());
-    EXPECT_EQ(graphic->Pixels().At(300, 512), decoded.Pixels.At(300, 512));
+    const auto loaded = ui::LoadGraphic(bytes);
+    ASSERT_TRUE(loaded) << loaded.Error;
+    const ui::TGraphic& graphic = **loaded.Value;
+    EXPECT_EQ(graphic.Width(), 1024);
+    EXPECT_EQ(graphic.Height(), 768);
+    EXPECT_EQ(graphic.Pixels().Width(), 1024);
+    EXPECT_EQ(graphic.Pixels().At(300, 512), decoded.Value->At(300, 512));
 }
 
 std::vector<std::uint8_t> SceneCopy() {
@@ -167,13 +166,13 @@ TEST(SpaceScene, DamagedFilesGiveAnErrorAndNoPixels) {
 
     for (const Damage& damage : damages) {
         SCOPED_TRACE(damage.name);
-        const ui::JpegResult decoded = ui::DecodeJpeg(damage.bytes);
+        const auto decoded = ui::DecodeJpeg(damage.bytes);
+        EXPECT_FALSE(decoded);
         EXPECT_NE(decoded.Error, "");
-        EXPECT_EQ(decoded.Pixels.Width(), 0);
+        // The reason reaches the caller of the picture loader, which has no picture to draw.
         const auto graphic = ui::LoadGraphic(damage.bytes);
-        ASSERT_NE(graphic, nullptr);
-        EXPECT_EQ(graphic->Pixels().Width(), 0);
-        EXPECT_EQ(graphic->Pixels().Height(), 0);
+        EXPECT_FALSE(graphic);
+        EXPECT_EQ(graphic.Error, decoded.Error);
     }
     EXPECT_EQ(ui::DecodeJpeg(half).Error.rfind("JPEG: ", 0), 0u) << ui::DecodeJpeg(half).Error;
 }

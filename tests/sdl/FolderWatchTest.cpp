@@ -26,10 +26,11 @@ protected:
                  ("opconsole-watch-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(folder);
         Write("default.ini", "[FormTop]\nPanel4=Start\n");
-        std::string error;
-        platform = SdlPlatform::Open(error);
-        ASSERT_TRUE(platform) << error;
-        ASSERT_TRUE(platform->WatchFolder(folder.string(), error)) << error;
+        Loaded<std::unique_ptr<SdlPlatform>> opened = SdlPlatform::Open();
+        ASSERT_TRUE(opened) << opened.Error;
+        platform = std::move(*opened.Value);
+        const Loaded<std::string> watched = platform->WatchFolder(folder.string());
+        ASSERT_TRUE(watched) << watched.Error;
     }
     void TearDown() override {
         platform.reset();
@@ -106,8 +107,8 @@ TEST_F(FolderWatchTest, AFolderSwappedInUnderItsNameIsWatchedInstead) {
     std::filesystem::create_directories(folder / "release1");
     std::filesystem::create_directories(folder / "release2");
     std::filesystem::create_directory_symlink("release1", folder / "wall");
-    std::string error;
-    ASSERT_TRUE(platform->WatchFolder((folder / "wall").string() + "/", error)) << error;
+    const Loaded<std::string> watched = platform->WatchFolder((folder / "wall").string() + "/");
+    ASSERT_TRUE(watched) << watched.Error;
     EXPECT_EQ(ReloadsWithin(500ms), 0);
 
     std::filesystem::create_directory_symlink("release2", folder / "wall.new");
@@ -119,9 +120,9 @@ TEST_F(FolderWatchTest, AFolderSwappedInUnderItsNameIsWatchedInstead) {
 }
 
 TEST_F(FolderWatchTest, AFolderThatIsNotThereCannotBeWatched) {
-    std::string error;
-    EXPECT_FALSE(platform->WatchFolder((folder / "missing").string(), error));
-    EXPECT_EQ(error,
+    const Loaded<std::string> watched = platform->WatchFolder((folder / "missing").string());
+    EXPECT_FALSE(watched);
+    EXPECT_EQ(watched.Error,
               "cannot watch " + (folder / "missing").string() + ": No such file or directory");
 }
 

@@ -30,9 +30,9 @@ constexpr Rect kCornerArea{100, 50, 320, 240};
 class SdlPlatformTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string error;
-        platform = SdlPlatform::Open(error);
-        ASSERT_TRUE(platform) << error;
+        Loaded<std::unique_ptr<SdlPlatform>> opened = SdlPlatform::Open();
+        ASSERT_TRUE(opened) << opened.Error;
+        platform = std::move(*opened.Value);
     }
 
     // Composes `frame` on the window's surface and presents the given rectangles of it.
@@ -258,11 +258,11 @@ TEST(SdlPlatformWithoutDisplay, OpenFailsWithAReason) {
     unsetenv("SDL_VIDEODRIVER");
     // As in a login session; without it the Wayland client library prints a complaint.
     setenv("XDG_RUNTIME_DIR", ::testing::TempDir().c_str(), 1);
-    std::string error;
 
-    EXPECT_EQ(SdlPlatform::Open(error), nullptr);
-    EXPECT_TRUE(error.starts_with("cannot open the display: ")) << error;
-    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    const Loaded<std::unique_ptr<SdlPlatform>> opened = SdlPlatform::Open();
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(opened.Error.starts_with("cannot open the display: ")) << opened.Error;
+    EXPECT_EQ(opened.Error.find('\n'), std::string::npos) << opened.Error;
 }
 
 }  // namespace

@@ -48,10 +48,9 @@ bool Merge(const std::string& resources) {
 }
 
 std::unique_ptr<ui::SdlPlatform> OpenPlatform() {
-    std::string error;
-    auto platform = ui::SdlPlatform::Open(error);
-    EXPECT_TRUE(platform) << error;
-    return platform;
+    ui::Loaded<std::unique_ptr<ui::SdlPlatform>> opened = ui::SdlPlatform::Open();
+    EXPECT_TRUE(opened) << opened.Error;
+    return opened ? std::move(*opened.Value) : nullptr;
 }
 
 TEST(SdlPlatformResolution, IsXftDpiOfTheServer) {

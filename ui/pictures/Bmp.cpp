@@ -1,6 +1,8 @@
 #include "ui/pictures/Bmp.h"
 
 #include <climits>
+#include <string>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -17,7 +19,7 @@ std::uint16_t Read16(std::span<const std::uint8_t> bytes, std::size_t at) {
     return static_cast<std::uint16_t>(bytes[at] | bytes[at + 1] << 8);
 }
 
-BmpResult Failure(const std::string& why) { return {{}, 0, "BMP: " + why}; }
+Loaded<BmpPicture> Failure(const std::string& why) { return {.Error = "BMP: " + why}; }
 
 // Colour-table entries and 24-bit pixels are stored blue, green, red.
 Pixel StoredPixel(const std::uint8_t* bgr) { return RgbPixel(bgr[2], bgr[1], bgr[0]); }
@@ -39,7 +41,7 @@ bool LooksLikeBmp(std::span<const std::uint8_t> bytes) {
     return bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
 }
 
-BmpResult DecodeBmp(std::span<const std::uint8_t> bytes) {
+Loaded<BmpPicture> DecodeBmp(std::span<const std::uint8_t> bytes) {
     if (!LooksLikeBmp(bytes) || bytes.size() < kFileHeaderSize + kInfoHeaderSize) {
         return Failure("not a bitmap file");
     }
@@ -71,13 +73,13 @@ BmpResult DecodeBmp(std::span<const std::uint8_t> bytes) {
         colourTable[1] = StoredPixel(&bytes[tableStart + 4]);
     }
 
-    BmpResult result{Bitmap(width, rows), bits, {}};
+    BmpPicture picture{Bitmap(width, rows), bits};
     for (int y = 0; y < rows; ++y) {
         const int storedRow = height > 0 ? rows - 1 - y : y;
-        DecodeRow(&bytes[pixelOffset + storedRow * stride], bits, colourTable, result.Pixels.Row(y),
-                  width);
+        DecodeRow(&bytes[pixelOffset + storedRow * stride], bits, colourTable,
+                  picture.Pixels.Row(y), width);
     }
-    return result;
+    return {std::move(picture)};
 }
 
 }  // namespace ui

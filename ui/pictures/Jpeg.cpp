@@ -2,6 +2,8 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <string>
+#include <utility>
 #include <vector>
 
 // jpeglib.h needs size_t and FILE declared before it.
@@ -72,9 +74,9 @@ void ReadRows(Decoder& decoder, Bitmap& pixels) {
     }
 }
 
-// Runs libjpeg from the headers to the last row (or only the headers without `pixels`). All it
-// fills lives outside this frame, so the jump back on an error skips no destructor.
-bool Run(Decoder& decoder, std::span<const std::uint8_t> bytes, Bitmap* pixels) {
+// Runs libjpeg from the headers to the last row. All it fills lives outside this frame, so the
+// jump back on an error skips no destructor.
+bool Run(Decoder& decoder, std::span<const std::uint8_t> bytes, Bitmap& pixels) {
     jpeg_decompress_struct& info = decoder.info;
     if (setjmp(decoder.errors.escape)) return false;
     jpeg_create_decompress(&info);
@@ -83,13 +85,12 @@ bool Run(Decoder& decoder, std::span<const std::uint8_t> bytes, Bitmap* pixels) 
     if (static_cast<unsigned long long>(info.image_width) * info.image_height > kMaxPixels) {
         return decoder.Refuse("the picture is too large");
     }
-    if (!pixels) return true;
     if (info.out_color_space != JCS_RGB && info.out_color_space != JCS_GRAYSCALE) {
         return decoder.Refuse("only colour and greyscale pictures are supported");
     }
     jpeg_start_decompress(&info);
-    *pixels = Bitmap(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
-    ReadRows(decoder, *pixels);
+    pixels = Bitmap(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    ReadRows(decoder, pixels);
     jpeg_finish_decompress(&info);
     return true;
 }
@@ -100,19 +101,11 @@ bool LooksLikeJpeg(std::span<const std::uint8_t> bytes) {
     return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
 }
 
-JpegSize ReadJpegSize(std::span<const std::uint8_t> bytes) {
+Loaded<Bitmap> DecodeJpeg(std::span<const std::uint8_t> bytes) {
     Decoder decoder;
-    if (!Run(decoder, bytes, nullptr)) return {0, 0, decoder.Error()};
-    return {static_cast<int>(decoder.info.image_width),
-            static_cast<int>(decoder.info.image_height),
-            {}};
-}
-
-JpegResult DecodeJpeg(std::span<const std::uint8_t> bytes) {
-    Decoder decoder;
-    JpegResult result;
-    if (!Run(decoder, bytes, &result.Pixels)) return {{}, decoder.Error()};
-    return result;
+    Bitmap pixels;
+    if (!Run(decoder, bytes, pixels)) return {.Error = decoder.Error()};
+    return {std::move(pixels)};
 }
 
 }  // namespace ui

@@ -1,5 +1,7 @@
 #include "ui/pictures/Picture.h"
 
+#include <utility>
+
 #include "ui/pictures/Bmp.h"
 #include "ui/pictures/Jpeg.h"
 
@@ -8,54 +10,30 @@ namespace {
 
 constexpr Pixel kWhite = 0x00FFFFFF;
 
-// Mask pictures are tiny, so they are read when loaded.
-class BmpGraphic : public TGraphic {
-public:
-    explicit BmpGraphic(std::span<const std::uint8_t> bytes) : bmp_(DecodeBmp(bytes)) {}
-    int Width() const override { return bmp_.Pixels.Width(); }
-    int Height() const override { return bmp_.Pixels.Height(); }
-    const Bitmap& Pixels() const override { return bmp_.Pixels; }
-    Pixel TransparentPixel() const override {
-        if (bmp_.BitsPerPixel == 1 || bmp_.Pixels.Height() == 0) return kWhite;
-        return bmp_.Pixels.At(0, bmp_.Pixels.Height() - 1);
-    }
+Pixel BottomLeft(const Bitmap& pixels) {
+    return pixels.Height() > 0 ? pixels.At(0, pixels.Height() - 1) : kWhite;
+}
 
-private:
-    BmpResult bmp_;
-};
+Loaded<std::shared_ptr<const TGraphic>> FromBmp(std::span<const std::uint8_t> bytes) {
+    Loaded<BmpPicture> bmp = DecodeBmp(bytes);
+    if (!bmp) return {.Error = bmp.Error};
+    const Pixel leftOut = bmp.Value->BitsPerPixel == 1 ? kWhite : BottomLeft(bmp.Value->Pixels);
+    return {std::make_shared<const TGraphic>(std::move(bmp.Value->Pixels), leftOut)};
+}
 
-// The background is large: it is decoded when first drawn and kept from then on.
-class JpegGraphic : public TGraphic {
-public:
-    explicit JpegGraphic(std::span<const std::uint8_t> bytes)
-        : bytes_(bytes), size_(ReadJpegSize(bytes)) {}
-    int Width() const override { return size_.Width; }
-    int Height() const override { return size_.Height; }
-    const Bitmap& Pixels() const override {
-        if (!decoded_) {
-            pixels_ = DecodeJpeg(bytes_).Pixels;
-            decoded_ = true;
-        }
-        return pixels_;
-    }
-    Pixel TransparentPixel() const override {
-        const Bitmap& pixels = Pixels();
-        return pixels.Height() > 0 ? pixels.At(0, pixels.Height() - 1) : kWhite;
-    }
-
-private:
-    std::span<const std::uint8_t> bytes_;
-    JpegSize size_;
-    mutable bool decoded_ = false;
-    mutable Bitmap pixels_;
-};
+Loaded<std::shared_ptr<const TGraphic>> FromJpeg(std::span<const std::uint8_t> bytes) {
+    Loaded<Bitmap> jpeg = DecodeJpeg(bytes);
+    if (!jpeg) return {.Error = jpeg.Error};
+    const Pixel leftOut = BottomLeft(*jpeg.Value);
+    return {std::make_shared<const TGraphic>(std::move(*jpeg.Value), leftOut)};
+}
 
 }  // namespace
 
-std::shared_ptr<const TGraphic> LoadGraphic(std::span<const std::uint8_t> bytes) {
-    if (LooksLikeBmp(bytes)) return std::make_shared<BmpGraphic>(bytes);
-    if (LooksLikeJpeg(bytes)) return std::make_shared<JpegGraphic>(bytes);
-    return nullptr;
+Loaded<std::shared_ptr<const TGraphic>> LoadGraphic(std::span<const std::uint8_t> bytes) {
+    if (LooksLikeBmp(bytes)) return FromBmp(bytes);
+    if (LooksLikeJpeg(bytes)) return FromJpeg(bytes);
+    return {.Error = "neither a BMP nor a JPEG picture"};
 }
 
 void DrawGraphic(Bitmap& target, const Rect& clip, Point origin, const TGraphic& graphic,

@@ -1,29 +1,36 @@
 #pragma once
 // Pictures that image elements show: the mask bitmaps (uncompressed BMP, 1 or 24 bits per pixel)
-// and the JPEG background, which is decoded at its first drawing and kept.
+// and the JPEG background. Both are decoded when loaded, so that a picture is either whole or
+// absent, and a damaged one is known, and reported, before anything is drawn.
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <string>
+#include <utility>
 
 #include "ui/Bitmap.h"
+#include "ui/Loaded.h"
 
 namespace ui {
 
 class TGraphic {
 public:
-    virtual ~TGraphic() = default;
-    virtual int Width() const = 0;
-    virtual int Height() const = 0;
-    // The pixels; decodes at the first call and keeps them. Empty when the data cannot be decoded.
-    virtual const Bitmap& Pixels() const = 0;
+    TGraphic(Bitmap pixels, Pixel transparentPixel)
+        : pixels_(std::move(pixels)), transparentPixel_(transparentPixel) {}
+
+    int Width() const { return pixels_.Width(); }
+    int Height() const { return pixels_.Height(); }
+    const Bitmap& Pixels() const { return pixels_; }
     // The pixel that a transparent image leaves out: white for 1-bit pictures, the bottom-left
     // pixel's colour otherwise.
-    virtual Pixel TransparentPixel() const = 0;
+    Pixel TransparentPixel() const { return transparentPixel_; }
+
+private:
+    Bitmap pixels_;
+    Pixel transparentPixel_;
 };
 
-// Recognises BMP or JPEG data; nothing for anything else. The bytes must outlive the graphic.
-std::shared_ptr<const TGraphic> LoadGraphic(std::span<const std::uint8_t> bytes);
+// Decodes BMP or JPEG data; an error for anything else and for a damaged picture.
+Loaded<std::shared_ptr<const TGraphic>> LoadGraphic(std::span<const std::uint8_t> bytes);
 
 // The destination of a stretched, proportional, centred picture of w x h in an element of cw x ch.
 Rect ProportionalDestination(int w, int h, int cw, int ch);

@@ -48,26 +48,23 @@ bool WaitReadable(int notifications, int stop, int timeoutMilliseconds, bool& ch
 
 }  // namespace
 
-std::unique_ptr<FolderWatch> FolderWatch::Start(const std::string& folder, std::string& error) {
+Loaded<std::unique_ptr<FolderWatch>> FolderWatch::Start(const std::string& folder) {
     int notifications = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (notifications < 0) {
-        error = std::string("cannot watch for changes: ") + std::strerror(errno);
-        return nullptr;
-    }
+    if (notifications < 0)
+        return {.Error = std::string("cannot watch for changes: ") + std::strerror(errno)};
     if (inotify_add_watch(notifications, folder.c_str(), kChanges | IN_ONLYDIR) < 0) {
-        error = "cannot watch " + folder + ": " + std::strerror(errno);
+        std::string error = "cannot watch " + folder + ": " + std::strerror(errno);
         close(notifications);
-        return nullptr;
+        return {.Error = std::move(error)};
     }
     int stop = eventfd(0, EFD_CLOEXEC);
     Uint32 eventType = SDL_RegisterEvents(1);
     if (stop < 0 || eventType == static_cast<Uint32>(-1)) {
-        error = "cannot watch for changes: no room for another event";
         if (stop >= 0) close(stop);
         close(notifications);
-        return nullptr;
+        return {.Error = "cannot watch for changes: no room for another event"};
     }
-    return std::unique_ptr<FolderWatch>(new FolderWatch(notifications, stop, eventType, folder));
+    return {std::unique_ptr<FolderWatch>(new FolderWatch(notifications, stop, eventType, folder))};
 }
 
 FolderWatch::FolderWatch(int notifications, int stop, Uint32 eventType, std::string folder)

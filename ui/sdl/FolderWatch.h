@@ -10,15 +10,17 @@
 #include <string>
 #include <thread>
 
+#include "ui/Loaded.h"
+
 union SDL_Event;
 
 namespace ui {
 
 class FolderWatch {
 public:
-    // Starts watching `folder`; nothing and a one-line reason when it cannot be watched. SDL's
-    // event subsystem must be running.
-    static std::unique_ptr<FolderWatch> Start(const std::string& folder, std::string& error);
+    // Starts watching `folder`, or says why it cannot be watched. SDL's event subsystem must be
+    // running.
+    static Loaded<std::unique_ptr<FolderWatch>> Start(const std::string& folder);
     ~FolderWatch();
     FolderWatch(const FolderWatch&) = delete;
     FolderWatch& operator=(const FolderWatch&) = delete;

@@ -113,15 +113,13 @@ Event Notice(Event::Type kind) {
 
 }  // namespace
 
-std::unique_ptr<SdlPlatform> SdlPlatform::Open(std::string& error) {
+Loaded<std::unique_ptr<SdlPlatform>> SdlPlatform::Open() {
     // Without a display server to talk to, SDL would go through every driver it has, some of
     // whose libraries print complaints of their own; one clear line says it better.
     const std::string displays = DisplaysNamedByEnvironment();
     const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-    if (!driverChosen && displays.empty()) {
-        error = "cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set";
-        return nullptr;
-    }
+    if (!driverChosen && displays.empty())
+        return {.Error = "cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set"};
     // Only the drivers of the displays that are named are tried: libwayland, for one, tells of
     // a missing XDG_RUNTIME_DIR on stderr when it is tried for nothing.
     if (!driverChosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, DriversNamedByEnvironment().c_str());
@@ -134,11 +132,10 @@ std::unique_ptr<SdlPlatform> SdlPlatform::Open(std::string& error) {
     if (drivers && std::string_view(drivers).starts_with("x11"))
         setenv("XCOMPOSEFILE", "/dev/null", 1);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-        error = driverChosen ? LastError("cannot open the display")
-                             : "cannot open the display " + displays;
-        return nullptr;
+        return {.Error = driverChosen ? LastError("cannot open the display")
+                                      : "cannot open the display " + displays};
     }
-    return std::unique_ptr<SdlPlatform>(new SdlPlatform());
+    return {std::unique_ptr<SdlPlatform>(new SdlPlatform())};
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -163,9 +160,11 @@ void SdlPlatform::KeepAwake() { SDL_DisableScreenSaver(); }
 
 void SdlPlatform::HideIdleCursor(Duration delay) { cursorHider_.emplace(delay, Now()); }
 
-bool SdlPlatform::WatchFolder(const std::string& folder, std::string& error) {
-    folderWatch_ = FolderWatch::Start(folder, error);
-    return folderWatch_ != nullptr;
+Loaded<std::string> SdlPlatform::WatchFolder(const std::string& folder) {
+    Loaded<std::unique_ptr<FolderWatch>> watch = FolderWatch::Start(folder);
+    if (!watch) return {.Error = watch.Error};
+    folderWatch_ = std::move(*watch.Value);
+    return {folder};
 }
 
 std::vector<Rect> SdlPlatform::Monitors() {

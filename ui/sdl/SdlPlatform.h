@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "ui/Loaded.h"
 #include "ui/Platform.h"
 #include "ui/sdl/CursorHider.h"
 #include "ui/sdl/FolderWatch.h"
@@ -19,9 +20,9 @@ namespace ui {
 
 class SdlPlatform : public Platform {
 public:
-    // Starts SDL's video, timer and event subsystems. Without a display it returns nothing and
-    // puts a one-line reason into `error`, for the caller to print after the program's name.
-    static std::unique_ptr<SdlPlatform> Open(std::string& error);
+    // Starts SDL's video, timer and event subsystems; without a display, the reason, for the
+    // caller to print after the program's name.
+    static Loaded<std::unique_ptr<SdlPlatform>> Open();
     ~SdlPlatform() override;
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
@@ -40,9 +41,9 @@ public:
     void KeepAwake();
     // The pointer disappears after `delay` without movement and comes back when it moves.
     void HideIdleCursor(Duration delay);
-    // A change to an INI file in `folder` raises a Reload event; false and a one-line reason in
-    // `error` when the folder cannot be watched.
-    bool WatchFolder(const std::string& folder, std::string& error);
+    // A change to an INI file in `folder` raises a Reload event. The folder watched, or why it
+    // cannot be.
+    Loaded<std::string> WatchFolder(const std::string& folder);
     // Errors go to stderr as one line each instead of into a message box that waits for a click.
     void ReportErrorsOnStderr() { errorsOnStderr_ = true; }
 

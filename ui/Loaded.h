@@ -1,0 +1,40 @@
+#pragma once
+// What every loader gives back: the thing loaded, or why it could not be. Files, pictures, the
+// display and the instance lock are all loaded this way, so that a caller finds one shape and
+// reports a failure once, with the name of what it asked for.
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace ui {
+
+template <class T>
+struct Loaded {
+    std::optional<T> Value;  // present when the load succeeded
+    // Why not, in one line. A loader given a path names it; one given bytes cannot, and its
+    // caller adds the name when it reports.
+    std::string Error;
+
+    explicit operator bool() const { return Value.has_value(); }
+};
+
+// One line on stderr after the program's name, the way the console tells of a problem that does
+// not stop it: "opconsole: space_scene.jpg: JPEG: Premature end of JPEG file".
+inline void ReportFailure(std::string_view name, std::string_view error) {
+    std::fprintf(stderr, "%s: %.*s: %.*s\n", program_invocation_short_name,
+                 static_cast<int>(name.size()), name.data(), static_cast<int>(error.size()),
+                 error.data());
+}
+
+// The loaded value, or `fallback` once the failure has been reported with `name`.
+template <class T>
+T ValueOrReport(Loaded<T> loaded, std::string_view name, T fallback) {
+    if (loaded) return std::move(*loaded.Value);
+    ReportFailure(name, loaded.Error);
+    return fallback;
+}
+
+}  // namespace ui
