@@ -6,24 +6,18 @@ namespace ui {
 
 namespace {
 
-// BlendPixel for a run of pixels, one byte (channel) at a time in 16-bit arithmetic, which the
-// vectoriser turns into eight or sixteen channels an instruction: (x + 127) / 255 is taken as
-// (x + 128 + (x + 128) / 256) / 256, exact for every x below 65280. Left-out pixels then get
-// back what lay beneath.
+// BlendPixel for a run of pixels, one byte (channel) at a time, which the vectoriser turns into
+// eight or sixteen channels an instruction. Left-out pixels then get back what lay beneath.
 void BlendRun(Pixel* out, const Pixel* in, int count, const LayerStyle& style) {
     constexpr int kMost = 16;
     const std::uint16_t alpha = style.Alpha;
-    const std::uint16_t rest = 255 - alpha;
     for (int start = 0; start < count; start += kMost) {
         const int n = std::min(kMost, count - start);
         Pixel beneath[kMost];
         std::copy(out + start, out + start + n, beneath);
         auto* o = reinterpret_cast<std::uint8_t*>(out + start);
         const auto* own = reinterpret_cast<const std::uint8_t*>(in + start);
-        for (int b = 0; b < n * 4; ++b) {
-            std::uint16_t x = own[b] * alpha + o[b] * rest + 128;
-            o[b] = static_cast<std::uint8_t>((x + (x >> 8)) >> 8);
-        }
+        for (int b = 0; b < n * 4; ++b) o[b] = Blend(own[b], o[b], alpha);
         if (style.Keyed)
             for (int i = 0; i < n; ++i)
                 out[start + i] = in[start + i] == style.Key ? beneath[i] : out[start + i];

@@ -3,18 +3,9 @@
 #include <cstdint>
 
 #include "ui/Bitmap.h"
+#include "ui/Blend.h"
 
 namespace ui {
-
-constexpr std::uint8_t Blend(std::uint32_t own, std::uint32_t beneath, std::uint32_t alpha) {
-    return static_cast<std::uint8_t>((own * alpha + beneath * (255 - alpha) + 127) / 255);
-}
-
-constexpr Pixel BlendPixel(Pixel own, Pixel beneath, std::uint32_t alpha) {
-    return RgbPixel(Blend(RedOf(own), RedOf(beneath), alpha),
-                    Blend(GreenOf(own), GreenOf(beneath), alpha),
-                    Blend(BlueOf(own), BlueOf(beneath), alpha));
-}
 
 // How a form's layer is put over what lies beneath it.
 struct LayerStyle {
