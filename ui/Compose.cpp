@@ -34,20 +34,11 @@ bool AllKey(const Pixel* in, Pixel key) {
     return differ == 0;
 }
 
-void ComposeRowBlended(Pixel* out, const Pixel* in, int count, const LayerStyle& style) {
+void ComposeRow(Pixel* out, const Pixel* in, int count, const LayerStyle& style) {
     int i = 0;
     for (; i + kBlock <= count; i += kBlock)
         if (!style.Keyed || !AllKey(in + i, style.Key)) BlendRun(out + i, in + i, kBlock, style);
     BlendRun(out + i, in + i, count - i, style);
-}
-
-void ComposeRowOpaque(Pixel* out, const Pixel* in, int count, const LayerStyle& style) {
-    if (!style.Keyed) {
-        std::copy(in, in + count, out);
-        return;
-    }
-    for (int i = 0; i < count; ++i)
-        if (in[i] != style.Key) out[i] = in[i];
 }
 
 }  // namespace
@@ -57,10 +48,7 @@ void ComposeLayer(Bitmap& frame, const Rect& area, const Bitmap& layer, Point or
     for (int y = area.Top; y < area.Bottom(); ++y) {
         Pixel* out = frame.Row(y) + area.Left;
         const Pixel* in = layer.Row(y - origin.Y) + (area.Left - origin.X);
-        if (style.Blended)
-            ComposeRowBlended(out, in, area.Width, style);
-        else
-            ComposeRowOpaque(out, in, area.Width, style);
+        ComposeRow(out, in, area.Width, style);
     }
 }
 
