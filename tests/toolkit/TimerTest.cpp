@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 #include "ToolkitTestSupport.h"
 #include "ui/Timer.h"
