@@ -7,24 +7,18 @@ namespace ui {
 
 namespace {
 
-// BlendPixel for a run of pixels, one byte (channel) at a time in 16-bit arithmetic, which the
-// vectoriser turns into eight or sixteen channels an instruction: (x + 127) / 255 is taken as
-// (x + 128 + (x + 128) / 256) / 256, exact for every x below 65280. Left-out pixels then get
-// back what lay beneath.
+// BlendPixel for a run of pixels, one byte (channel) at a time, which the vectoriser turns into
+// eight or sixteen channels an instruction. Left-out pixels then get back what lay beneath.
 void BlendRun(Pixel* out, const Pixel* in, int count, const LayerStyle& style) {
     constexpr int kMost = 16;
     const std::uint16_t alpha = style.Alpha;
-    const std::uint16_t rest = 255 - alpha;
     for (int start = 0; start < count; start += kMost) {
         const int n = std::min(kMost, count - start);
         Pixel beneath[kMost];
         std::copy(out + start, out + start + n, beneath);
         auto* o = reinterpret_cast<std::uint8_t*>(out + start);
         const auto* own = reinterpret_cast<const std::uint8_t*>(in + start);
-        for (int b = 0; b < n * 4; ++b) {
-            std::uint16_t x = own[b] * alpha + o[b] * rest + 128;
-            o[b] = static_cast<std::uint8_t>((x + (x >> 8)) >> 8);
-        }
+        for (int b = 0; b < n * 4; ++b) o[b] = Blend(own[b], o[b], alpha);
         if (style.Keyed)
             for (int i = 0; i < n; ++i)
                 out[start + i] = in[start + i] == style.Key ? beneath[i] : out[start + i];
@@ -41,20 +35,11 @@ bool AllKey(const Pixel* in, Pixel key) {
     return differ == 0;
 }
 
-void ComposeRowBlended(Pixel* out, const Pixel* in, int count, const LayerStyle& style) {
+void ComposeRow(Pixel* out, const Pixel* in, int count, const LayerStyle& style) {
     int i = 0;
     for (; i + kBlock <= count; i += kBlock)
         if (!style.Keyed || !AllKey(in + i, style.Key)) BlendRun(out + i, in + i, kBlock, style);
     BlendRun(out + i, in + i, count - i, style);
-}
-
-void ComposeRowOpaque(Pixel* out, const Pixel* in, int count, const LayerStyle& style) {
-    if (!style.Keyed) {
-        std::copy(in, in + count, out);
-        return;
-    }
-    for (int i = 0; i < count; ++i)
-        if (in[i] != style.Key) out[i] = in[i];
 }
 
 }  // namespace
@@ -66,10 +51,7 @@ void ComposeLayer(Bitmap& frame, const Rect& area, const Bitmap& layer, Point or
     for (int y = area.Top; y < area.Bottom(); ++y) {
         Pixel* out = frame.Row(y) + area.Left;
         const Pixel* in = layer.Row(y - origin.Y) + (area.Left - origin.X);
-        if (style.Blended)
-            ComposeRowBlended(out, in, area.Width, style);
-        else
-            ComposeRowOpaque(out, in, area.Width, style);
+        ComposeRow(out, in, area.Width, style);
     }
 }
 

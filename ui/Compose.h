@@ -3,30 +3,22 @@
 #include <cstdint>
 
 #include "ui/Bitmap.h"
+#include "ui/Blend.h"
 
 namespace ui {
-
-constexpr std::uint8_t Blend(std::uint32_t own, std::uint32_t beneath, std::uint32_t alpha) {
-    return static_cast<std::uint8_t>((own * alpha + beneath * (255 - alpha) + 127) / 255);
-}
-
-constexpr Pixel BlendPixel(Pixel own, Pixel beneath, std::uint32_t alpha) {
-    return RgbPixel(Blend(RedOf(own), RedOf(beneath), alpha),
-                    Blend(GreenOf(own), GreenOf(beneath), alpha),
-                    Blend(BlueOf(own), BlueOf(beneath), alpha));
-}
 
 // How a form's layer is put over what lies beneath it.
 struct LayerStyle {
     bool Keyed = false;  // pixels of exactly the key colour are left out
     Pixel Key = 0;
-    bool Blended = false;  // the rest is shown at Alpha / 255
-    std::uint8_t Alpha = 255;
+    bool Blended = false;      // the rest is shown at Alpha / 255
+    std::uint8_t Alpha = 255;  // an opaque layer is one at 255
     friend bool operator==(const LayerStyle&, const LayerStyle&) = default;
 };
 
 // Composes `area` (frame coordinates) of `layer`, whose top-left corner lies at `origin` in the
-// frame, over `frame`. The caller clips `area` to both bitmaps.
+// frame, over `frame`. The caller clips `area` to both bitmaps. Every layer is blended at its
+// Alpha: the one opaque window, the main one, draws straight onto the frame instead.
 void ComposeLayer(Bitmap& frame, const Rect& area, const Bitmap& layer, Point origin,
                   const LayerStyle& style);
 

@@ -51,11 +51,8 @@ void TLabel::AdjustSize() {
 
 void TLabel::Paint(Bitmap& target, const Rect& clip) {
     if (!transparent_) target.Fill(clip, PixelOf(color_));
-    // A right-to-left label mirrors its alignment: left-justified text starts at the right edge.
-    TAlignment alignment = alignment_;
-    if (bidiMode_ == TBiDiMode::bdRightToLeft && alignment == TAlignment::taLeftJustify)
-        alignment = TAlignment::taRightJustify;
-    DrawCaption(target, clip, FormRect(), font_, caption_, alignment,
+    // Right-to-left text is drawn right-aligned by DrawCaption, whatever the alignment says.
+    DrawCaption(target, clip, FormRect(), font_, caption_, alignment_,
                 TVerticalAlignment::taAlignTop, bidiMode_);
 }
 

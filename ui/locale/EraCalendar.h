@@ -16,6 +16,8 @@ struct Era {
 // Calendar types 3 (Japanese emperor eras), 4 (Taiwanese, from 1912) and 5 (Korean, from 2333 BC)
 // count their own eras; every other calendar counts the common era. Names are romanised so that
 // they show in any character set. A date before the first Japanese era counts in that era.
+// The clock's date rules require these calendars, but a POSIX locale names no calendar: only the
+// tests reach them today.
 Era EraOf(int calendarType, const LocalDateTime& when);
 
 bool IsEraCalendar(int calendarType);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/Blend.h"
 #include "ui/text/Charset.h"
 #include "ui/text/FontSet.h"
 #include "ui/text/LineCache.h"
@@ -67,19 +68,8 @@ int LineTop(const Rect& box, int height, TVerticalAlignment alignment) {
     return box.Top;
 }
 
-// BlendPixel of a glyph's ink, two channels in one multiply: red and blue each keep 16 bits of
-// the word, enough for 255 x 255 + 127 without carrying into the other. x / 255 is taken as
-// (x + 1 + x / 256) / 256, which is exact below 65535. Glyph pixels are most of a caption's cost.
-Pixel BlendInk(Pixel ink, Pixel beneath, std::uint32_t alpha) {
-    const std::uint32_t rest = 255 - alpha;
-    std::uint32_t redBlue = (ink & 0xFF00FF) * alpha + (beneath & 0xFF00FF) * rest + 0x7F007F;
-    std::uint32_t green = (ink >> 8 & 0xFF) * alpha + (beneath >> 8 & 0xFF) * rest + 0x7F;
-    redBlue = (redBlue + 0x10001 + (redBlue >> 8 & 0xFF00FF)) >> 8 & 0xFF00FF;
-    green = (green + 1 + (green >> 8)) >> 8;
-    return redBlue | green << 8;
-}
-
-// Coverage blends the ink over what is there; the glyph has no background of its own.
+// Coverage blends the ink over what is there, as a translucent window is blended over what lies
+// beneath it; the glyph has no background of its own.
 void BlendGlyph(Bitmap& target, const Rect& clip, const Glyph& glyph, Point origin, Pixel ink) {
     const Rect shape{origin.X, origin.Y, glyph.Width, glyph.Height};
     const Rect visible = Intersect(shape, clip);
@@ -91,7 +81,7 @@ void BlendGlyph(Bitmap& target, const Rect& clip, const Glyph& glyph, Point orig
             if (alpha == 255)
                 row[x] = ink;
             else if (alpha != 0)
-                row[x] = BlendInk(ink, row[x], alpha);
+                row[x] = BlendPixel(ink, row[x], alpha);
         }
     }
 }
