@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/clock/ClockText.h"
+#include "ClockText.h"
 #include "ui/locale/FormatDateTime.h"
 
 namespace ui {

@@ -2,7 +2,7 @@
 
 #include <clocale>
 
-#include "tests/clock/ClockText.h"
+#include "ClockText.h"
 #include "ui/locale/PosixLocale.h"
 
 namespace ui {
