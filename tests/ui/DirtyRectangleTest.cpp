@@ -30,7 +30,12 @@ TEST(DirtyRectangles, AClockTickPresentsOnlyTheClockAndTheLamp) {
     std::vector<Rect> areas = presentations.back();
     std::sort(areas.begin(), areas.end(),
               [](const Rect& a, const Rect& b) { return a.Left < b.Left; });
-    EXPECT_EQ(areas, (std::vector<Rect>{lamp, clock}));
+    // The lamp changes colour all over; of the clock, only the digits that changed.
+    ASSERT_EQ(areas.size(), 2u);
+    EXPECT_EQ(areas[0], lamp);
+    EXPECT_FALSE(areas[1].Empty());
+    EXPECT_EQ(Intersect(areas[1], clock), areas[1]) << "within the clock";
+    EXPECT_LT(areas[1].Width, clock.Width) << "only the digits that changed";
 
     // There the user sees the lamp's other colour and the next second; nothing else changed.
     EXPECT_NE(FormTop->PanelTimeDate->Caption(), time);
