@@ -11,6 +11,7 @@
 # Prints the median of each and their ratio; exits non-zero when the ratio is over its budget.
 # Usage: bench/process/click_to_pixels.sh [BUILD_DIR]   (default: build)
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+# shellcheck source=tests/e2e/lib.sh
 source "$root/tests/e2e/lib.sh"
 
 build=$(cd "${1:-$root/build}" && pwd)
@@ -26,7 +27,7 @@ readonly TIMEOUT_MS=20000
 readonly BUDGET_RATIO=1.2
 # The sample configuration's first two menu entries, "Power Grid" and "Life Support", below the
 # 75 pixels of the top bar and 40 pixels apart; the highlight of a chosen entry over black.
-readonly ENTRIES=(40,135 40,175)
+readonly ENTRIES=("40,135" "40,175")
 readonly ORANGE_OVER_BLACK=C87A00
 readonly MAUVE_OVER_BLACK=A078A0
 
@@ -44,8 +45,10 @@ page_shot() {
 # settled_page_shot FILE: the screen below the top bar, taken twice the same in a row, so that it
 # falls between no two rectangles of one presented frame.
 page_shot_again_same() {
-  page_shot "$1.next" && [[ $(e2e_differing_pixels "$1" "$1.next") == 0 ]] ||
-    { mv "$1.next" "$1" && return 1; }
+  page_shot "$1.next"
+  [[ $(e2e_differing_pixels "$1" "$1.next") == 0 ]] && return
+  mv "$1.next" "$1"
+  return 1
 }
 settled_page_shot() {
   page_shot "$1"
@@ -64,6 +67,13 @@ start_minimal() {
   e2e_wait_covered "$E2E_WORK/screen.png"
 }
 
+# click_entry INDEX
+click_entry() {
+  local x y
+  IFS=, read -r x y <<<"${ENTRIES[$1]}"
+  e2e_click "$x" "$y"
+}
+
 stop_program() {
   e2e_stop_program TERM
   [[ $PROGRAM_STATUS == 0 ]] || e2e_fail "$1 ended with exit code $PROGRAM_STATUS"
@@ -74,10 +84,10 @@ stop_program() {
 changed_box() {
   e2e_click $((width / 2)) $((height / 2))
   e2e_wait_pixel "$E2E_WORK/screen.png" 20 135 "$ORANGE_OVER_BLACK" >/dev/null
-  e2e_click ${ENTRIES[0]/,/ }
+  click_entry 0
   e2e_wait_pixel "$E2E_WORK/screen.png" 20 135 "$MAUVE_OVER_BLACK" >/dev/null
   settled_page_shot "$E2E_WORK/first.png"
-  e2e_click ${ENTRIES[1]/,/ }
+  click_entry 1
   e2e_wait_pixel "$E2E_WORK/screen.png" 20 175 "$MAUVE_OVER_BLACK" >/dev/null
   settled_page_shot "$E2E_WORK/second.png"
   compare "$E2E_WORK/first.png" "$E2E_WORK/second.png" -compose src -highlight-color white \
@@ -122,7 +132,8 @@ for size in "${SIZES[@]}"; do
     probe "$CLICKS_PER_ROUND" "$E2E_WORK/anchor.ms"
     stop_program "the minimal SDL2 program"
   done
-  kill -TERM "$XVFB_PID" && wait "$XVFB_PID" || true
+  kill -TERM "$XVFB_PID"
+  wait "$XVFB_PID" || true
   XVFB_PID=""
 
   console_ms=$(median <"$E2E_WORK/console.ms")
