@@ -1,6 +1,7 @@
 #include "ui/Form.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "ui/Application.h"
 #include "ui/Change.h"
@@ -127,8 +128,8 @@ std::vector<Rect> TForm::PaintInvalidated() {
     }
     std::vector<Rect> changed;
     for (const Rect& invalidated : invalidated_.Take())
-        if (Rect part = Intersect(invalidated, area); !part.Empty() && Repaint(part))
-            changed.push_back(part);
+        if (Rect part = Intersect(invalidated, area); !part.Empty())
+            if (Rect repainted = Repaint(part); !repainted.Empty()) changed.push_back(repainted);
     return changed;
 }
 
@@ -152,21 +153,47 @@ bool TForm::ShowsOnlyElements() const {
     return style.Keyed && PixelOf(color_) == style.Key;
 }
 
-// Repaints `area` of the buffer and tells whether any pixel of it changed: a marker hidden and
-// shown again, or a text set and set back, changes nothing on the screen, and nothing needs to
-// be composed there.
-bool TForm::Repaint(const Rect& area) {
+namespace {
+
+// Widens the columns [left, right) to take in the pixels in which `row` differs from `old`. Only
+// the columns outside them are searched, and those first by a quick comparison, since the next
+// rows of a new text mostly differ within the columns already found.
+void WidenToChanges(const Pixel* row, const Pixel* old, int width, int& left, int& right) {
+    if (left > 0 && !std::equal(row, row + left, old))
+        left = static_cast<int>(std::mismatch(row, row + left, old).first - row);
+    if (right < width && !std::equal(row + right, row + width, old + right)) {
+        const auto end = std::reverse_iterator(row + width);
+        const auto last = std::mismatch(end, std::reverse_iterator(row + right),
+                                        std::reverse_iterator(old + width))
+                              .first;
+        right = width - static_cast<int>(last - end);
+    }
+}
+
+}  // namespace
+
+// Repaints `area` of the buffer and returns the box around the pixels that changed, empty when
+// none did: a marker hidden and shown again, or a text set and set back, changes nothing on the
+// screen, and a new text in a wide field changes only the columns of the old and the new text,
+// so only that box needs to be composed.
+Rect TForm::Repaint(const Rect& area) {
     Bitmap before = Bitmap::Uninitialized(area.Width, area.Height);
     for (int y = 0; y < area.Height; ++y) {
         const Pixel* row = buffer_.Row(area.Top + y) + area.Left;
         std::copy(row, row + area.Width, before.Row(y));
     }
     Paint(buffer_, area);
+    int left = area.Width, right = 0, top = area.Height, bottom = 0;
     for (int y = 0; y < area.Height; ++y) {
         const Pixel* row = buffer_.Row(area.Top + y) + area.Left;
-        if (!std::equal(row, row + area.Width, before.Row(y))) return true;
+        const Pixel* old = before.Row(y);
+        if (std::equal(row, row + area.Width, old)) continue;
+        top = std::min(top, y);
+        bottom = y + 1;
+        WidenToChanges(row, old, area.Width, left, right);
     }
-    return false;
+    if (bottom == 0) return {};
+    return {area.Left + left, area.Top + top, right - left, bottom - top};
 }
 
 bool TForm::DrawsOnSurface() const {

@@ -108,7 +108,7 @@ private:
         throw std::logic_error("element " + std::string(name) + " is of another kind");
     }
     void BringPanelsOnScreen(TWinControl& parent);
-    bool Repaint(const Rect& area);
+    Rect Repaint(const Rect& area);
     // The part of the window that its buffer holds.
     Rect BufferArea() const;
     // True when the window's own colour is its key: it shows only what its elements paint.

@@ -1,15 +1,19 @@
 // The least an SDL2 program does to put one frame on the screen, as the anchor beside the
 // console's whole-process figures: a borderless window of the given size at the top-left corner,
 // filled with one colour and presented once. It then waits until it is told to quit (SIGTERM).
-// Usage: minimal_sdl_window WIDTH HEIGHT
+// Given a box, each press of the left button fills the box with the other of two colours and
+// presents only the box: the anchor beside the console's click to pixels.
+// Usage: minimal_sdl_window WIDTH HEIGHT [WIDTHxHEIGHT+LEFT+TOP]
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: minimal_sdl_window WIDTH HEIGHT\n");
+    SDL_Rect box{};
+    if ((argc != 3 && argc != 4) ||
+        (argc == 4 && std::sscanf(argv[3], "%dx%d+%d+%d", &box.w, &box.h, &box.x, &box.y) != 4)) {
+        std::fprintf(stderr, "usage: minimal_sdl_window WIDTH HEIGHT [WIDTHxHEIGHT+LEFT+TOP]\n");
         return 2;
     }
     // The plain window surface, as the console uses: left to itself SDL may load the GL stack
@@ -26,10 +30,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "minimal_sdl_window: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0x20, 0x40, 0x60));
+    const Uint32 colours[] = {SDL_MapRGB(surface->format, 0x20, 0x40, 0x60),
+                              SDL_MapRGB(surface->format, 0x60, 0x40, 0x20)};
+    SDL_FillRect(surface, nullptr, colours[0]);
     SDL_UpdateWindowSurface(window);
+    int shown = 0;
     SDL_Event event;
     while (SDL_WaitEvent(&event) && event.type != SDL_QUIT) {
+        if (box.w > 0 && event.type == SDL_MOUSEBUTTONDOWN &&
+            event.button.button == SDL_BUTTON_LEFT) {
+            shown = 1 - shown;
+            SDL_FillRect(surface, &box, colours[shown]);
+            SDL_UpdateWindowSurfaceRects(window, &box, 1);
+        }
     }
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -30,7 +30,12 @@ TEST(DirtyRectangles, AClockTickPresentsOnlyTheClockAndTheLamp) {
     std::vector<Rect> areas = presentations.back();
     std::sort(areas.begin(), areas.end(),
               [](const Rect& a, const Rect& b) { return a.Left < b.Left; });
-    EXPECT_EQ(areas, (std::vector<Rect>{lamp, clock}));
+    // The lamp changes colour all over; of the clock, only the digits that changed.
+    ASSERT_EQ(areas.size(), 2u);
+    EXPECT_EQ(areas[0], lamp);
+    EXPECT_FALSE(areas[1].Empty());
+    EXPECT_EQ(Intersect(areas[1], clock), areas[1]) << "within the clock";
+    EXPECT_LT(areas[1].Width, clock.Width) << "only the digits that changed";
 
     // There the user sees the lamp's other colour and the next second; nothing else changed.
     EXPECT_NE(FormTop->PanelTimeDate->Caption(), time);
@@ -104,7 +109,7 @@ TEST_F(PageSwitch, HidingAndShowingThePageAgainPresentsNothing) {
     EXPECT_TRUE(Difference(console.Frame(), before).Empty());
 }
 
-// Another page recomposes the panels whose texts, fills or visibility changed, and nothing of
+// Another page recomposes where the panels' texts, fills or visibility changed, and nothing of
 // the page screen's see-through rest: every rectangle presented shows something new.
 TEST_F(PageSwitch, AnotherPagePresentsOnlyWhatChanged) {
     const Bitmap before = console.Frame();
@@ -127,6 +132,13 @@ TEST_F(PageSwitch, AnotherPagePresentsOnlyWhatChanged) {
     for (ui::TPanel* same : {FormSystem->Panel1, FormSystem->Panel8})
         for (const Rect& area : areas)
             EXPECT_TRUE(ui::Intersect(area, DesktopRect(*same)).Empty()) << same->Name();
+    // A field's new text is presented in the columns of the old and the new text, not across
+    // the field.
+    const Rect field = DesktopRect(*FormSystem->Panel6);
+    int fieldColumns = 0;
+    for (const Rect& area : areas) fieldColumns += ui::Intersect(area, field).Width;
+    EXPECT_GT(fieldColumns, 0);
+    EXPECT_LT(fieldColumns, field.Width);
     // Nothing that changed was left out: the screen is what a frame composed in full shows.
     const Bitmap presentedPiecewise = console.Frame();
     console.Platform().Inject({.Kind = ui::Event::Type::SurfaceLost});
