@@ -5,7 +5,7 @@
 #include "ui/Application.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
-#include "ui/Loaded.h"
+#include "ui/base/Loaded.h"
 #include "ui/Panel.h"
 #include "ui/Timer.h"
 #include "ui/pictures/Picture.h"

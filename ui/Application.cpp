@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ui/Compose.h"
-#include "ui/Executable.h"
+#include "ui/graphics/Compose.h"
+#include "ui/base/Executable.h"
 #include "ui/Timer.h"
 
 namespace ui {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ui/Anchors.h"
-#include "ui/Bitmap.h"
-#include "ui/Geometry.h"
+#include "ui/graphics/Bitmap.h"
+#include "ui/graphics/Geometry.h"
 #include "ui/Object.h"
 
 namespace ui {

@@ -2,7 +2,7 @@
 // A label: one line of text on its parent, sizing itself to the text.
 #include <string>
 
-#include "ui/Color.h"
+#include "ui/graphics/Color.h"
 #include "ui/Control.h"
 #include "ui/text/Text.h"
 

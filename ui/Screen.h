@@ -1,6 +1,6 @@
 #pragma once
 // The screen object: the monitors, in the platform's order, with their full rectangles.
-#include "ui/Geometry.h"
+#include "ui/graphics/Geometry.h"
 #include "ui/Platform.h"
 
 namespace ui {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/Loaded.h"
+#include "ui/base/Loaded.h"
 #include "ui/Platform.h"
 #include "ui/sdl/CursorHider.h"
 #include "ui/sdl/FolderWatch.h"
