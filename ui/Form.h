@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "ui/graphics/Compose.h"
 #include "ui/Control.h"
+#include "ui/graphics/Compose.h"
 #include "ui/graphics/DirtyRegion.h"
 #include "ui/text/Text.h"
 

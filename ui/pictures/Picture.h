@@ -7,8 +7,8 @@
 #include <span>
 #include <utility>
 
-#include "ui/graphics/Bitmap.h"
 #include "ui/base/Loaded.h"
+#include "ui/graphics/Bitmap.h"
 
 namespace ui {
 
