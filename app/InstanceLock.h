@@ -5,7 +5,7 @@
 // so no lock outlives a crash.
 #include <string>
 
-#include "ui/Loaded.h"
+#include "ui/base/Loaded.h"
 
 namespace app {
 

@@ -16,8 +16,11 @@
 function(opconsole_headers target)
   cmake_parse_arguments(ARG "PRIVATE" "" "" ${ARGN})
   set(scope PUBLIC)
+  get_target_property(type ${target} TYPE)
   if(ARG_PRIVATE)
     set(scope PRIVATE)
+  elseif(type STREQUAL "INTERFACE_LIBRARY")
+    set(scope INTERFACE)  # headers only: nothing of its own to compile
   endif()
   set(tree ${CMAKE_BINARY_DIR}/include/${target})
   # Built afresh at each configure, so that a header that was moved or removed cannot still be

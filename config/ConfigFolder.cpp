@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "ui/Executable.h"
+#include "ui/base/Executable.h"
 
 namespace config {
 

@@ -4,7 +4,7 @@
 // files however it was started.
 #include <string>
 
-#include "ui/Loaded.h"
+#include "ui/base/Loaded.h"
 
 namespace config {
 

@@ -5,9 +5,9 @@
 #include "ui/Application.h"
 #include "ui/Image.h"
 #include "ui/Label.h"
-#include "ui/Loaded.h"
 #include "ui/Panel.h"
 #include "ui/Timer.h"
+#include "ui/base/Loaded.h"
 #include "ui/pictures/Picture.h"
 
 namespace screens {

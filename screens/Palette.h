@@ -1,6 +1,6 @@
 #pragma once
 // The console's colours and fonts.
-#include "ui/Color.h"
+#include "ui/graphics/Color.h"
 
 namespace screens {
 

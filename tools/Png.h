@@ -2,7 +2,7 @@
 // Writes a frame as a PNG file.
 #include <string>
 
-#include "ui/Bitmap.h"
+#include "ui/graphics/Bitmap.h"
 
 namespace tools {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "ui/Compose.h"
-#include "ui/Executable.h"
 #include "ui/Timer.h"
+#include "ui/base/Executable.h"
+#include "ui/graphics/Compose.h"
 
 namespace ui {
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "ui/Bitmap.h"
-#include "ui/DirtyRegion.h"
 #include "ui/Form.h"
 #include "ui/Platform.h"
 #include "ui/PointerInput.h"
 #include "ui/Screen.h"
+#include "ui/graphics/Bitmap.h"
+#include "ui/graphics/DirtyRegion.h"
 #include "ui/locale/LocaleFormats.h"
 
 namespace ui {

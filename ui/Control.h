@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "ui/Anchors.h"
-#include "ui/Bitmap.h"
-#include "ui/Geometry.h"
 #include "ui/Object.h"
+#include "ui/graphics/Bitmap.h"
+#include "ui/graphics/Geometry.h"
 
 namespace ui {
 

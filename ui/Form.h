@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "ui/Compose.h"
 #include "ui/Control.h"
-#include "ui/DirtyRegion.h"
+#include "ui/graphics/Compose.h"
+#include "ui/graphics/DirtyRegion.h"
 #include "ui/text/Text.h"
 
 namespace ui {

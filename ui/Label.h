@@ -2,8 +2,8 @@
 // A label: one line of text on its parent, sizing itself to the text.
 #include <string>
 
-#include "ui/Color.h"
 #include "ui/Control.h"
+#include "ui/graphics/Color.h"
 #include "ui/text/Text.h"
 
 namespace ui {

@@ -2,8 +2,8 @@
 // A panel: a filled rectangle with a one-line caption, holding pictures of its own.
 #include <string>
 
-#include "ui/Color.h"
 #include "ui/Control.h"
+#include "ui/graphics/Color.h"
 #include "ui/text/Text.h"
 
 namespace ui {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/Bitmap.h"
-#include "ui/Geometry.h"
+#include "ui/graphics/Bitmap.h"
+#include "ui/graphics/Geometry.h"
 #include "ui/locale/LocaleFormats.h"
 
 namespace ui {

@@ -2,7 +2,7 @@
 // Routing of pointer input to windows and elements: the press goes to the topmost element under
 // the pointer, which then hears the pointer until the release; panels learn whether the pointer
 // is over them.
-#include "ui/Geometry.h"
+#include "ui/graphics/Geometry.h"
 
 namespace ui {
 

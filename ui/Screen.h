@@ -1,7 +1,7 @@
 #pragma once
 // The screen object: the monitors, in the platform's order, with their full rectangles.
-#include "ui/Geometry.h"
 #include "ui/Platform.h"
+#include "ui/graphics/Geometry.h"
 
 namespace ui {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "assets/Pictures.h"
-#include "ui/Loaded.h"
+#include "ui/base/Loaded.h"
 #include "ui/pictures/Picture.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "screens/Unitsystem.h"
 #include "screens/unitback.h"
 #include "screens/unittop.h"
-#include "ui/Compose.h"
+#include "ui/graphics/Compose.h"
 
 namespace scenario {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ui/Bitmap.h"
+#include "ui/graphics/Bitmap.h"
 
 struct _XDisplay;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "../support/InkRuns.h"
-#include "ui/Bitmap.h"
+#include "ui/graphics/Bitmap.h"
 #include "ui/text/Text.h"
 
 namespace text_test {

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "ui/Blend.h"
-#include "ui/Compose.h"
+#include "ui/graphics/Blend.h"
+#include "ui/graphics/Compose.h"
 #include "ui/text/Text.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/DirtyRegion.h"
+#include "ui/graphics/DirtyRegion.h"
 
 namespace {
 

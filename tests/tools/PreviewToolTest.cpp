@@ -14,7 +14,7 @@
 #include "screens/unittop.h"
 #include "tools/CommandLine.h"
 #include "tools/HeadlessConsole.h"
-#include "ui/Bitmap.h"
+#include "ui/graphics/Bitmap.h"
 
 namespace {
 

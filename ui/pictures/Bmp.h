@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <span>
 
-#include "ui/Bitmap.h"
-#include "ui/Loaded.h"
+#include "ui/base/Loaded.h"
+#include "ui/graphics/Bitmap.h"
 
 namespace ui {
 

@@ -7,8 +7,8 @@
 #include <span>
 #include <utility>
 
-#include "ui/Bitmap.h"
-#include "ui/Loaded.h"
+#include "ui/base/Loaded.h"
+#include "ui/graphics/Bitmap.h"
 
 namespace ui {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "ui/Loaded.h"
+#include "ui/base/Loaded.h"
 
 union SDL_Event;
 

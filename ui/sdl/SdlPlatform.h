@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "ui/Loaded.h"
 #include "ui/Platform.h"
+#include "ui/base/Loaded.h"
 #include "ui/sdl/CursorHider.h"
 #include "ui/sdl/FolderWatch.h"
 #include "ui/sdl/SignalEvents.h"

@@ -9,9 +9,9 @@
 #include <span>
 #include <vector>
 
-#include "ui/Bitmap.h"
-#include "ui/DirtyRegion.h"
-#include "ui/Geometry.h"
+#include "ui/graphics/Bitmap.h"
+#include "ui/graphics/DirtyRegion.h"
+#include "ui/graphics/Geometry.h"
 
 struct SDL_Window;
 struct wl_buffer;

@@ -5,7 +5,7 @@
 // cannot place a window at all.
 #include <string>
 
-#include "ui/Geometry.h"
+#include "ui/graphics/Geometry.h"
 
 struct SDL_Window;
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/Geometry.h"
+#include "ui/graphics/Geometry.h"
 
 struct SDL_Window;
 

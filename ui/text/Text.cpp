@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/Blend.h"
+#include "ui/graphics/Blend.h"
 #include "ui/text/Charset.h"
 #include "ui/text/FontSet.h"
 #include "ui/text/LineCache.h"

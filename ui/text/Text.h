@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "ui/Bitmap.h"
-#include "ui/Color.h"
-#include "ui/Geometry.h"
+#include "ui/graphics/Bitmap.h"
+#include "ui/graphics/Color.h"
+#include "ui/graphics/Geometry.h"
 
 namespace ui {
 

@@ -2,7 +2,7 @@
 // The parts of a bitmap that wait for a repaint: a few rectangles that neither overlap nor touch.
 #include <vector>
 
-#include "ui/Geometry.h"
+#include "ui/graphics/Geometry.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/Compose.h"
+#include "ui/graphics/Compose.h"
 
 #include <algorithm>
 #include <cassert>

@@ -2,8 +2,8 @@
 // Putting one form's pixels onto the frame beneath it.
 #include <cstdint>
 
-#include "ui/Bitmap.h"
-#include "ui/Blend.h"
+#include "ui/graphics/Bitmap.h"
+#include "ui/graphics/Blend.h"
 
 namespace ui {
 

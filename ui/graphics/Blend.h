@@ -3,7 +3,7 @@
 // blended by this one rounding, so that text and windows agree to the last step.
 #include <cstdint>
 
-#include "ui/Color.h"
+#include "ui/graphics/Color.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/DirtyRegion.h"
+#include "ui/graphics/DirtyRegion.h"
 
 #include <cstdint>
 #include <limits>

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "ui/Loaded.h"
+#include "ui/base/Loaded.h"
 
 namespace ui {
 

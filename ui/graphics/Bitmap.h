@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "ui/Color.h"
-#include "ui/Geometry.h"
+#include "ui/graphics/Color.h"
+#include "ui/graphics/Geometry.h"
 
 namespace ui {
 
