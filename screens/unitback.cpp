@@ -54,7 +54,7 @@ void ReadBarCaptions(const config::IniValues& layout, ui::TForm& form, const cha
 
 }  // namespace
 
-TFormBack::TFormBack() : TForm("FormBack") {
+TFormBack::TFormBack() : TForm(kWindowRecord.Properties.Name) {
     BuildLayout<TFormBack>(*this, kWindowRecord, kElements);
     Image1 = Find<ui::TImage>("Image1");
 }

@@ -52,7 +52,7 @@ const ElementRecord<TFormTop> kElements[] = {
 
 }  // namespace
 
-TFormTop::TFormTop() : TForm("FormTop") {
+TFormTop::TFormTop() : TForm(kWindowRecord.Properties.Name) {
     BuildLayout<TFormTop>(*this, kWindowRecord, kElements);
     Label1 = Find<ui::TLabel>("Label1");
     Panel1 = Find<ui::TPanel>("Panel1");
