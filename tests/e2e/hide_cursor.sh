@@ -28,10 +28,6 @@ e2e_expect "exit code" 0 "$PROGRAM_STATUS"
 e2e_start_program "$program"
 e2e_wait_window
 xdotool mousemove 400 300
-deadline=$((SECONDS + 3))
-while ((SECONDS < deadline)); do
-  cursor_is shown || e2e_fail "the pointer disappeared without --hide-cursor"
-  sleep 0.2
-done
+e2e_holds_for 3 cursor_is shown || e2e_fail "the pointer disappeared without --hide-cursor"
 echo "ok: without --hide-cursor the pointer stays"
 e2e_stop_program TERM

@@ -25,11 +25,7 @@ e2e_wait_covered "$E2E_WORK/screen.png"
 # The console may have taken longer than the saver's second to start on a busy machine.
 xset s reset
 # Five times the saver's timeout of quiet, and the console still shows.
-deadline=$((SECONDS + 5))
-while ((SECONDS < deadline)); do
-  saver_is off || e2e_fail "the screen saver came on with --keep-awake"
-  sleep 0.2
-done
+e2e_holds_for 5 saver_is off || e2e_fail "the screen saver came on with --keep-awake"
 echo "ok: with --keep-awake the screen saver stayed off"
 e2e_stop_program TERM
 e2e_expect "exit code" 0 "$PROGRAM_STATUS"

@@ -111,6 +111,17 @@ e2e_wait_until() {
   done
 }
 
+# e2e_holds_for SECONDS COMMAND...: true when COMMAND stays true, asked five times a second, for
+# the whole time; false at its first failure.
+e2e_holds_for() {
+  local deadline=$((SECONDS + $1))
+  shift
+  while ((SECONDS < deadline)); do
+    "$@" || return 1
+    sleep 0.2
+  done
+}
+
 # e2e_wait_covered FILE: waits until the program's frame covers the whole screen; FILE keeps
 # the last screenshot.
 e2e_screen_covered() { e2e_screenshot "$1" && [[ $(e2e_uncovered_pixels "$1") == 0 ]]; }
@@ -187,11 +198,15 @@ e2e_skip() {
   exit 77
 }
 
-# e2e_as_compositor_user PROGRAM: sets E2E_RUNTIME (a private XDG_RUNTIME_DIR) and AS_USER, the
-# command prefix a compositor runs under: the unprivileged user nobody when the test runs as root,
-# since compositors refuse root, else the user running the test. Skips when that user cannot run
-# PROGRAM.
-e2e_as_compositor_user() {
+# e2e_compositor_setup COMPOSITOR PROGRAM: skips unless COMPOSITOR is installed and its user can
+# run PROGRAM. That user is the unprivileged nobody when the test runs as root, since compositors
+# refuse root, else the user running the test: AS_USER is the command prefix to run as it, and
+# E2E_RUNTIME a private XDG_RUNTIME_DIR it owns. Then, on a 1024 x 768 Xvfb (the size of the
+# compositors' nested output), saves what the console shows on X11 with the frame laid out as
+# E2E_REFERENCE, and stops it.
+readonly E2E_TOP_BAR_AT_30_30=CC7F08 # orange over the picture on a 1024 x 768 screen
+e2e_compositor_setup() {
+  command -v "$1" >/dev/null || e2e_skip "$1 is not installed (apt-get install $1)"
   E2E_RUNTIME="$E2E_WORK/runtime"
   mkdir -m 700 "$E2E_RUNTIME"
   AS_USER=()
@@ -199,29 +214,25 @@ e2e_as_compositor_user() {
     chown nobody "$E2E_RUNTIME" "$E2E_WORK"
     AS_USER=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
   fi
-  "${AS_USER[@]}" test -x "$1" ||
-    e2e_skip "the user nobody cannot run $1 (a folder on its path is closed to others)"
-}
+  "${AS_USER[@]}" test -x "$2" ||
+    e2e_skip "the user nobody cannot run $2 (a folder on its path is closed to others)"
 
-# e2e_x11_reference PROGRAM REFERENCE: on a 1024 x 768 Xvfb, the size of the compositors' nested
-# output, saves what the console shows on X11 with the frame laid out, then stops it.
-readonly E2E_TOP_BAR_AT_30_30=CC7F08 # orange over the picture on a 1024 x 768 screen
-e2e_x11_reference() {
   local shot="$E2E_WORK/x11-shot.png"
+  E2E_REFERENCE="$E2E_WORK/x11.png"
   e2e_start_xvfb 1024x768
-  e2e_start_program "$1" --show-frame
+  e2e_start_program "$2" --show-frame
   e2e_wait_window
   e2e_wait_pixel "$shot" 30 30 "$E2E_TOP_BAR_AT_30_30"
-  cp "$shot" "$2"
+  cp "$shot" "$E2E_REFERENCE"
   e2e_stop_program TERM
 }
 
-# e2e_same_but_clock SHOT REFERENCE: the screen equals the reference but for the clock, which
-# ticks on between the runs.
+# e2e_same_but_clock SHOT: the screen, kept as SHOT, equals E2E_REFERENCE but for the clock,
+# which ticks on between the runs.
 e2e_same_but_clock() {
   e2e_screenshot "$1"
   local area
   for area in 700x768+0+0 324x690+700+78; do
-    [[ $(compare -metric AE "$1[$area]" "$2[$area]" null: 2>&1) == 0 ]] || return 1
+    [[ $(compare -metric AE "$1[$area]" "${E2E_REFERENCE}[$area]" null: 2>&1) == 0 ]] || return 1
   done
 }

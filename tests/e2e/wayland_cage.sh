@@ -8,13 +8,10 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 program="$1/opconsole"
-command -v cage >/dev/null || e2e_skip "cage is not installed (apt-get install cage)"
-e2e_as_compositor_user "$program"
+e2e_compositor_setup cage "$program"
 
 shot="$E2E_WORK/screen.png"
-reference="$E2E_WORK/x11.png"
-e2e_x11_reference "$program" "$reference"
-same_but_clock() { e2e_same_but_clock "$shot" "$reference"; }
+same_but_clock() { e2e_same_but_clock "$shot"; }
 
 status_file="$E2E_WORK/status"
 pid_file="$E2E_WORK/pid"
@@ -38,7 +35,7 @@ trap 'stop_cage; e2e_cleanup' EXIT
 has_pid() { [[ -s $pid_file ]]; }
 e2e_wait_until has_pid || e2e_fail "cage did not start the console: $(tail -5 "$E2E_WORK/cage.log")"
 e2e_wait_until same_but_clock ||
-  e2e_fail "on Wayland the console looks different: $(e2e_differing_pixels "$shot" "$reference") pixels differ; cage: $(grep -v "X11 error" "$E2E_WORK/cage.log" | tail -3); stderr: $(cat "$E2E_WORK/wayland-stderr" 2>/dev/null)"
+  e2e_fail "on Wayland the console looks different: $(e2e_differing_pixels "$shot" "$E2E_REFERENCE") pixels differ; cage: $(grep -v "X11 error" "$E2E_WORK/cage.log" | tail -3); stderr: $(cat "$E2E_WORK/wayland-stderr" 2>/dev/null)"
 echo "ok: on Wayland the console looks as on X11"
 e2e_expect "the console's stderr" "" "$(cat "$E2E_WORK/wayland-stderr")"
 

@@ -8,13 +8,10 @@
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 program="$1/opconsole"
-command -v weston >/dev/null || e2e_skip "weston is not installed (apt-get install weston)"
-e2e_as_compositor_user "$program"
+e2e_compositor_setup weston "$program"
 
 shot="$E2E_WORK/screen.png"
-reference="$E2E_WORK/x11.png"
-e2e_x11_reference "$program" "$reference"
-same_but_clock() { e2e_same_but_clock "$shot" "$reference"; }
+same_but_clock() { e2e_same_but_clock "$shot"; }
 
 set -m
 "${AS_USER[@]}" env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$E2E_RUNTIME" \
@@ -43,7 +40,7 @@ run_inside() {
   local pid=$!
   INSIDE_PID=$pid  # setpriv and env each run the next program in their place
   e2e_wait_until same_but_clock ||
-    e2e_fail "$what: $(e2e_differing_pixels "$shot" "$reference") pixels differ; $(cat "$E2E_WORK/inside.err")"
+    e2e_fail "$what: $(e2e_differing_pixels "$shot" "$E2E_REFERENCE") pixels differ; $(cat "$E2E_WORK/inside.err")"
   echo "ok: $what: the console covers the output as on X11"
   kill -TERM "$pid"
   local status=0
