@@ -1,7 +1,6 @@
 #include "app/RunConsole.h"
 
 #include <cmath>
-#include <cstdio>
 #include <exception>
 #include <memory>
 #include <string>
@@ -12,14 +11,13 @@
 #include "app/StartView.h"
 #include "config/ConfigFolder.h"
 #include "ui/Application.h"
+#include "ui/base/Loaded.h"
 #include "ui/sdl/SdlPlatform.h"
 
 namespace app {
 namespace {
 
-void Report(const std::string& message) {
-    std::fprintf(stderr, "opconsole: %s\n", message.c_str());
-}
+using ui::Report;
 
 // Asks the platform for what the options want of it; false, with the reason reported, when it
 // cannot be had.

@@ -6,15 +6,16 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "config/IniRules.h"
 #include "config/IniTextDecoder.h"
+#include "ui/base/Loaded.h"
 
 namespace config {
 
@@ -25,10 +26,8 @@ constexpr std::size_t kChunkSize = 64 * 1024;
 // Says on stderr that a file is over the limit, unless told otherwise.
 std::function<void(const std::string&)>& OversizeReporter() {
     static std::function<void(const std::string&)> reporter = [](const std::string& path) {
-        std::fprintf(stderr,
-                     "%s: %s is larger than %ju bytes, the most a configuration file may have; "
-                     "it is read as missing\n",
-                     program_invocation_short_name, path.c_str(), kMaxIniFileBytes);
+        ui::Report(path + " is larger than " + std::to_string(kMaxIniFileBytes) +
+                   " bytes, the most a configuration file may have; it is read as missing");
     };
     return reporter;
 }

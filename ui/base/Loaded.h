@@ -21,12 +21,15 @@ struct Loaded {
     explicit operator bool() const { return Value.has_value(); }
 };
 
-// One line on stderr after the program's name, the way the console tells of a problem that does
-// not stop it: "opconsole: space_scene.jpg: JPEG: Premature end of JPEG file".
+// One line on stderr after the program's name, the way the programs tell of a problem.
+inline void Report(std::string_view line) {
+    std::fprintf(stderr, "%s: %.*s\n", program_invocation_short_name, static_cast<int>(line.size()),
+                 line.data());
+}
+
+// A failure to load `name`: "opconsole: space_scene.jpg: JPEG: Premature end of JPEG file".
 inline void ReportFailure(std::string_view name, std::string_view error) {
-    std::fprintf(stderr, "%s: %.*s: %.*s\n", program_invocation_short_name,
-                 static_cast<int>(name.size()), name.data(), static_cast<int>(error.size()),
-                 error.data());
+    Report(std::string(name) + ": " + std::string(error));
 }
 
 // The loaded value, or `fallback` once the failure has been reported with `name`.
