@@ -11,8 +11,8 @@
 # Prints the median of each and their ratio; exits non-zero when the ratio is over its budget.
 # Usage: bench/process/click_to_pixels.sh [BUILD_DIR]   (default: build)
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-# shellcheck source=tests/e2e/lib.sh
-source "$root/tests/e2e/lib.sh"
+# shellcheck source=bench/process/lib.sh
+source "$root/bench/process/lib.sh"
 
 build=$(cd "${1:-$root/build}" && pwd)
 program="$build/opconsole"
@@ -28,12 +28,6 @@ readonly BUDGET_RATIO=1.2
 # The sample configuration's first two menu entries, "Power Grid" and "Life Support", below the
 # 75 pixels of the top bar and 40 pixels apart; the highlight of a chosen entry over black.
 readonly ENTRIES=("40,135" "40,175")
-readonly ORANGE_OVER_BLACK=C87A00
-readonly MAUVE_OVER_BLACK=A078A0
-
-median() {
-  sort -n | awk '{ values[NR] = $1 } END { print values[int((NR + 1) / 2)] }'
-}
 
 # The screen below the top bar, where the clock ticks whatever is clicked.
 readonly TOP_BAR_HEIGHT=75
@@ -72,11 +66,6 @@ click_entry() {
   local x y
   IFS=, read -r x y <<<"${ENTRIES[$1]}"
   e2e_click "$x" "$y"
-}
-
-stop_program() {
-  e2e_stop_program TERM
-  [[ $PROGRAM_STATUS == 0 ]] || e2e_fail "$1 ended with exit code $PROGRAM_STATUS"
 }
 
 # changed_box: the bounding box, WIDTHxHEIGHT+LEFT+TOP, of the pixels in which the two pages

@@ -13,7 +13,8 @@
 # Prints a table and exits non-zero when a figure is over its budget.
 # Usage: bench/process/measure.sh [BUILD_DIR]   (default: build)
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
-source "$root/tests/e2e/lib.sh"
+# shellcheck source=bench/process/lib.sh
+source "$root/bench/process/lib.sh"
 
 build=$(cd "${1:-$root/build}" && pwd)
 program="$build/opconsole"
@@ -29,12 +30,6 @@ readonly IDLE_SECONDS=60
 readonly BUDGET_FIRST_FRAME_MS=300
 readonly BUDGET_RESIDENT_MB=40
 readonly BUDGET_IDLE_CPU_PERCENT=0.5
-# The sample configuration's colours where the menu and the first page field lie (left of the
-# picture, the overlays are drawn over black).
-readonly ORANGE_OVER_BLACK=C87A00
-readonly MAUVE_OVER_BLACK=A078A0
-readonly SKY_BLUE_OVER_BLACK=78A0C8
-
 # Nanoseconds that all threads of a process have run so far.
 cpu_ns() {
   cat /proc/"$1"/task/*/schedstat | awk '{ sum += $1 } END { printf "%d\n", sum }'
@@ -42,10 +37,6 @@ cpu_ns() {
 
 resident_mb() {
   awk '/^VmRSS:/ { printf "%.1f\n", $2 / 1024 }' "/proc/$1/status"
-}
-
-median() {
-  sort -n | awk '{ values[NR] = $1 } END { print values[int((NR + 1) / 2)] }'
 }
 
 # first_frame_ms COMMAND...: starts the program and prints the milliseconds to its first frame;
@@ -60,11 +51,6 @@ first_frame_ms() {
     e2e_fail "$1 showed no frame: $(<"$E2E_WORK/probe.log"); stderr: $(e2e_stderr)"
   wait "$PROBE_PID" || true
   awk -v us=$((shown - started)) 'BEGIN { printf "%.0f\n", us / 1000 }'
-}
-
-stop_program() {
-  e2e_stop_program TERM
-  [[ $PROGRAM_STATUS == 0 ]] || e2e_fail "$1 ended with exit code $PROGRAM_STATUS"
 }
 
 # percent_of_core NANOSECONDS
