@@ -1,6 +1,6 @@
 #pragma once
 // The console's screens, created in their fixed order on an application.
-#include "ui/Application.h"
+#include "toolkit/Application.h"
 
 namespace app {
 

@@ -5,7 +5,7 @@
 // so no lock outlives a crash.
 #include <string>
 
-#include "ui/base/Loaded.h"
+#include "base/Loaded.h"
 
 namespace app {
 

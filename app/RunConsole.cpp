@@ -9,10 +9,10 @@
 #include "app/Console.h"
 #include "app/InstanceLock.h"
 #include "app/StartView.h"
+#include "base/Loaded.h"
 #include "config/ConfigFolder.h"
-#include "ui/Application.h"
-#include "ui/base/Loaded.h"
-#include "ui/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "toolkit/Application.h"
 
 namespace app {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "screens/Unitleft.h"
 #include "screens/unitback.h"
-#include "ui/Screen.h"
+#include "toolkit/Screen.h"
 
 namespace app {
 

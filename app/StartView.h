@@ -3,7 +3,7 @@
 // the frame of bars, a chosen page. Each step does what the user's own action would do.
 #include <string>
 
-#include "ui/Panel.h"
+#include "toolkit/Panel.h"
 
 namespace app {
 

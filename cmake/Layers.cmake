@@ -2,11 +2,11 @@
 # dependency between layers (the configuration reader reaching for a form, the text code for a
 # screen) stops the build with "No such file" instead of compiling quietly.
 #
-# Includes keep their spelling from the top of the source tree ("ui/text/Text.h"), which says
+# Includes keep their spelling from the top of the source tree ("text/Text.h"), which says
 # where a header lives. What changes is what a target can reach: instead of the whole source tree
 # on the include path, each library gets a folder of its own in the build folder that holds links
 # to its headers only, at the same relative paths:
-#   build/include/ui_text/ui/text/Text.h -> <source>/ui/text/Text.h
+#   build/include/text/text/Text.h -> <source>/text/Text.h
 # A library hands that folder on to whoever links it (PUBLIC), an executable keeps it to itself
 # (PRIVATE). Editors and compilers follow the links to the sources, so a header is edited in one
 # place only.

@@ -11,6 +11,7 @@ function(opconsole_test name)
   add_executable(test_${name} ${sources})
   set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  opconsole_folder_headers(test_${name} PRIVATE)
   target_compile_definitions(test_${name} PRIVATE
     OPCONSOLE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" OPCONSOLE_BUILD_DIR="${CMAKE_BINARY_DIR}"
     OPCONSOLE_TEST_DIR="${CMAKE_CURRENT_BINARY_DIR}")
@@ -40,7 +41,8 @@ function(opconsole_benchmark name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(bench_${name} ${sources})
   set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
-  target_link_libraries(bench_${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(bench_${name} PRIVATE ${ARG_LIBS} bench_anchor benchmark::benchmark
+                        benchmark::benchmark_main)
   target_compile_definitions(bench_${name} PRIVATE
     OPCONSOLE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" OPCONSOLE_BUILD_DIR="${CMAKE_BINARY_DIR}")
 endfunction()

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <utility>
 
-#include "ui/base/Executable.h"
+#include "base/Executable.h"
 
 namespace config {
 

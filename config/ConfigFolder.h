@@ -4,7 +4,7 @@
 // files however it was started.
 #include <string>
 
-#include "ui/base/Loaded.h"
+#include "base/Loaded.h"
 
 namespace config {
 

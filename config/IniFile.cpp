@@ -13,9 +13,9 @@
 #include <string>
 #include <utility>
 
+#include "base/Loaded.h"
 #include "config/IniRules.h"
 #include "config/IniTextDecoder.h"
-#include "ui/base/Loaded.h"
 
 namespace config {
 

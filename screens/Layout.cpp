@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-#include "ui/Application.h"
-#include "ui/Image.h"
-#include "ui/Label.h"
-#include "ui/Panel.h"
-#include "ui/Timer.h"
-#include "ui/base/Loaded.h"
-#include "ui/pictures/Picture.h"
+#include "base/Loaded.h"
+#include "pictures/Picture.h"
+#include "toolkit/Application.h"
+#include "toolkit/Image.h"
+#include "toolkit/Label.h"
+#include "toolkit/Panel.h"
+#include "toolkit/Timer.h"
 
 namespace screens {
 

@@ -8,9 +8,9 @@
 
 #include "assets/Pictures.h"
 #include "screens/Palette.h"
-#include "ui/Anchors.h"
-#include "ui/Form.h"
-#include "ui/text/Text.h"
+#include "text/Text.h"
+#include "toolkit/Anchors.h"
+#include "toolkit/Form.h"
 
 namespace screens {
 

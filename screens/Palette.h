@@ -1,6 +1,6 @@
 #pragma once
 // The console's colours and fonts.
-#include "ui/graphics/Color.h"
+#include "gfx/Color.h"
 
 namespace screens {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The bottom bar: the back control and the exit control.
-#include "ui/Form.h"
-#include "ui/Image.h"
-#include "ui/Panel.h"
+#include "toolkit/Form.h"
+#include "toolkit/Image.h"
+#include "toolkit/Panel.h"
 
 namespace screens {
 

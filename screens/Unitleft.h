@@ -6,8 +6,8 @@
 #include <string>
 
 #include "config/IniFile.h"
-#include "ui/Form.h"
-#include "ui/Panel.h"
+#include "toolkit/Form.h"
+#include "toolkit/Panel.h"
 
 namespace screens {
 

@@ -1,9 +1,9 @@
 #pragma once
 // The page screen: a page bar lined up with the menu's marker and up to twenty text fields.
-#include "ui/Form.h"
-#include "ui/Image.h"
-#include "ui/Panel.h"
-#include "ui/Timer.h"
+#include "toolkit/Form.h"
+#include "toolkit/Image.h"
+#include "toolkit/Panel.h"
+#include "toolkit/Timer.h"
 
 namespace screens {
 

@@ -8,7 +8,7 @@
 #include "screens/Unitleft.h"
 #include "screens/Unitsystem.h"
 #include "screens/unittop.h"
-#include "ui/Screen.h"
+#include "toolkit/Screen.h"
 
 namespace screens {
 

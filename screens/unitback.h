@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "config/IniFile.h"
-#include "ui/Form.h"
-#include "ui/Image.h"
+#include "toolkit/Form.h"
+#include "toolkit/Image.h"
 
 namespace screens {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "locale/FormatDateTime.h"
 #include "screens/Layout.h"
-#include "ui/Application.h"
-#include "ui/locale/FormatDateTime.h"
+#include "toolkit/Application.h"
 
 namespace screens {
 

@@ -1,10 +1,10 @@
 #pragma once
 // The top bar: a row of panels, the page title, a lamp and a clock.
-#include "ui/Form.h"
-#include "ui/Image.h"
-#include "ui/Label.h"
-#include "ui/Panel.h"
-#include "ui/Timer.h"
+#include "toolkit/Form.h"
+#include "toolkit/Image.h"
+#include "toolkit/Label.h"
+#include "toolkit/Panel.h"
+#include "toolkit/Timer.h"
 
 namespace screens {
 

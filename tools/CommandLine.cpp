@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "ui/locale/FormatDateTime.h"
+#include "locale/FormatDateTime.h"
 
 namespace tools {
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "locale/LocaleFormats.h"
 #include "tools/HeadlessConsole.h"
-#include "ui/locale/LocaleFormats.h"
 
 namespace tools {
 

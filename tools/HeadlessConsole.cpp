@@ -1,9 +1,9 @@
 #include "tools/HeadlessConsole.h"
 
 #include "app/Console.h"
+#include "locale/FormatDateTime.h"
+#include "locale/PosixLocale.h"
 #include "screens/Unitleft.h"
-#include "ui/locale/FormatDateTime.h"
-#include "ui/locale/PosixLocale.h"
 
 namespace tools {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/Application.h"
-#include "ui/Panel.h"
-#include "ui/headless/HeadlessPlatform.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "toolkit/Application.h"
+#include "toolkit/Panel.h"
 
 namespace tools {
 

@@ -2,7 +2,7 @@
 // Writes a frame as a PNG file.
 #include <string>
 
-#include "ui/graphics/Bitmap.h"
+#include "gfx/Bitmap.h"
 
 namespace tools {
 

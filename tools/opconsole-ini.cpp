@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
+#include "charset/Charset.h"
 #include "config/IniFile.h"
-#include "ui/text/Charset.h"
 
 int main(int argc, char* argv[]) {
     // The same locale as the console, so that UTF-16 files convert to the same characters.

@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "../Anchor.h"
-#include "Console.h"
+#include "bench/Anchor.h"
 #include "screens/Palette.h"
 #include "screens/Unitleft.h"
 #include "screens/Unitsystem.h"
+#include "tests/support/Console.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "assets/Pictures.h"
-#include "ui/pictures/Jpeg.h"
-#include "ui/pictures/Picture.h"
+#include "pictures/Jpeg.h"
+#include "pictures/Picture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/text/Text.h"
+#include "text/Text.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "../Anchor.h"
-#include "Console.h"
+#include "bench/Anchor.h"
 #include "config/ConfigFolder.h"
 #include "screens/Unitbotton.h"
 #include "screens/Unitleft.h"
 #include "screens/Unitsystem.h"
 #include "screens/unitback.h"
 #include "screens/unittop.h"
+#include "tests/support/Console.h"
 
 namespace {
 

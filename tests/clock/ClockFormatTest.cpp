@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "ClockText.h"
-#include "ui/locale/FormatDateTime.h"
+#include "locale/FormatDateTime.h"
+#include "tests/clock/ClockText.h"
 
 namespace ui {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "ui/locale/FormatDateTime.h"
+#include "locale/FormatDateTime.h"
 
 namespace ui {
 

@@ -2,8 +2,8 @@
 
 #include <clocale>
 
-#include "ClockText.h"
-#include "ui/locale/PosixLocale.h"
+#include "locale/PosixLocale.h"
+#include "tests/clock/ClockText.h"
 
 namespace ui {
 namespace {

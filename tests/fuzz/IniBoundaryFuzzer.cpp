@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ReadCheck.h"
+#include "tests/fuzz/ReadCheck.h"
 
 namespace {
 

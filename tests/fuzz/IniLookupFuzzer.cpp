@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "ReadCheck.h"
+#include "tests/fuzz/ReadCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);

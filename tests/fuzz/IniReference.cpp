@@ -1,4 +1,4 @@
-#include "IniReference.h"
+#include "tests/fuzz/IniReference.h"
 
 #include <cstddef>
 #include <optional>

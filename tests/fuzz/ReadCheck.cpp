@@ -1,4 +1,4 @@
-#include "ReadCheck.h"
+#include "tests/fuzz/ReadCheck.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "IniReference.h"
 #include "config/IniFile.h"
+#include "tests/fuzz/IniReference.h"
 
 namespace ini_fuzz {
 

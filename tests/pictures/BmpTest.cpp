@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "assets/Pictures.h"
-#include "ui/pictures/Bmp.h"
-#include "ui/pictures/Picture.h"
+#include "pictures/Bmp.h"
+#include "pictures/Picture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "assets/Pictures.h"
-#include "ui/pictures/Picture.h"
+#include "pictures/Picture.h"
 
 namespace ui {
 void PrintTo(const Rect& r, std::ostream* out) {

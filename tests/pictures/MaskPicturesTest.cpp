@@ -4,7 +4,7 @@
 #include <array>
 
 #include "assets/Pictures.h"
-#include "ui/pictures/Picture.h"
+#include "pictures/Picture.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "assets/Pictures.h"
-#include "ui/base/Loaded.h"
-#include "ui/pictures/Picture.h"
+#include "base/Loaded.h"
+#include "pictures/Picture.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "assets/Pictures.h"
-#include "ui/pictures/Jpeg.h"
-#include "ui/pictures/Picture.h"
+#include "pictures/Jpeg.h"
+#include "pictures/Picture.h"
 
 namespace {
 

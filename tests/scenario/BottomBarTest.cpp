@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "Steps.h"
+#include "tests/scenario/Steps.h"
 
 namespace scenario {
 namespace {

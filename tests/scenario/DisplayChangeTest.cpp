@@ -2,7 +2,7 @@
 // scaled to them, and a frame that is shown is laid out on them again.
 #include <gtest/gtest.h>
 
-#include "Steps.h"
+#include "tests/scenario/Steps.h"
 
 namespace scenario {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Steps.h"
-#include "ui/text/Text.h"
+#include "tests/scenario/Steps.h"
+#include "text/Text.h"
 
 namespace scenario {
 namespace {

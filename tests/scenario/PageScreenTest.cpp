@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Steps.h"
+#include "tests/scenario/Steps.h"
 
 namespace scenario {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "Steps.h"
+#include "tests/scenario/Steps.h"
 
 namespace scenario {
 namespace {

@@ -1,14 +1,14 @@
 // Start-up, closing, timers, composition and pointer routing of the whole console.
 #include <gtest/gtest.h>
 
-#include "Console.h"
+#include "gfx/Compose.h"
 #include "screens/Palette.h"
 #include "screens/Unitbotton.h"
 #include "screens/Unitleft.h"
 #include "screens/Unitsystem.h"
 #include "screens/unitback.h"
 #include "screens/unittop.h"
-#include "ui/graphics/Compose.h"
+#include "tests/support/Console.h"
 
 namespace scenario {
 namespace {

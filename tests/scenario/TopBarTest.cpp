@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "Steps.h"
-#include "ui/text/Text.h"
+#include "tests/scenario/Steps.h"
+#include "text/Text.h"
 
 namespace scenario {
 namespace {

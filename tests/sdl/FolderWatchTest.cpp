@@ -10,9 +10,9 @@
 #include <random>
 #include <string>
 
-#include "VirtualDisplay.h"
-#include "ui/Application.h"
-#include "ui/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "tests/sdl/VirtualDisplay.h"
+#include "toolkit/Application.h"
 
 namespace ui {
 namespace {

@@ -1,6 +1,6 @@
 // The SDL backend on a real (virtual) X server: what reaches the screen, where the window lies,
 // and which events the toolkit gets for the pointer, the window manager and signals.
-#include "ui/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
 
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -11,7 +11,7 @@
 #include <future>
 #include <thread>
 
-#include "VirtualDisplay.h"
+#include "tests/sdl/VirtualDisplay.h"
 
 namespace ui {
 namespace {

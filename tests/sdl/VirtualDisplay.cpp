@@ -1,4 +1,4 @@
-#include "VirtualDisplay.h"
+#include "tests/sdl/VirtualDisplay.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "ui/graphics/Bitmap.h"
+#include "gfx/Bitmap.h"
 
 struct _XDisplay;
 

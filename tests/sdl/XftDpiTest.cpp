@@ -1,5 +1,5 @@
 // The screen's resolution as the desktop sets it for HiDPI screens: the X server's Xft.dpi.
-#include "ui/sdl/XftDpi.h"
+#include "platform/x11/XftDpi.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "VirtualDisplay.h"
-#include "ui/sdl/SdlPlatform.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "tests/sdl/VirtualDisplay.h"
 
 namespace {
 

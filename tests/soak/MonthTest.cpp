@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "Steps.h"
+#include "tests/scenario/Steps.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define UNDER_ADDRESS_SANITIZER 1

@@ -1,4 +1,4 @@
-#include "Console.h"
+#include "tests/support/Console.h"
 
 #include <fstream>
 #include <random>

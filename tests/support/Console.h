@@ -5,8 +5,8 @@
 
 #include "app/Console.h"
 #include "config/ConfigFolder.h"
-#include "ui/Application.h"
-#include "ui/headless/HeadlessPlatform.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "toolkit/Application.h"
 
 namespace scenario {
 

@@ -2,7 +2,7 @@
 // Where text was drawn, as a user sees it: runs of columns that hold ink, left to right.
 #include <vector>
 
-#include "ui/graphics/Geometry.h"
+#include "gfx/Geometry.h"
 
 namespace support {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "TextTestSupport.h"
-#include "ui/text/Charset.h"
-#include "ui/text/Text.h"
+#include "charset/Charset.h"
+#include "tests/text/TextTestSupport.h"
+#include "text/Text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "TextTestSupport.h"
-#include "ui/text/Text.h"
+#include "tests/text/TextTestSupport.h"
+#include "text/Text.h"
 
 namespace {
 

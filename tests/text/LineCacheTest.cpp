@@ -1,5 +1,5 @@
 // A caption is shaped when it is new, not at every redraw; the line used longest ago makes room.
-#include "ui/text/LineCache.h"
+#include "text/LineCache.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <filesystem>
 
-#include "TextTestSupport.h"
-#include "ui/text/FaceLookup.h"
-#include "ui/text/Text.h"
+#include "tests/text/TextTestSupport.h"
+#include "text/FaceLookup.h"
+#include "text/Text.h"
 
 namespace {
 

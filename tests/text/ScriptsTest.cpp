@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "TextTestSupport.h"
-#include "ui/text/Charset.h"
-#include "ui/text/FontSet.h"
-#include "ui/text/Shaping.h"
+#include "charset/Charset.h"
+#include "tests/text/TextTestSupport.h"
+#include "text/FontSet.h"
+#include "text/Shaping.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "../support/InkRuns.h"
-#include "ui/graphics/Bitmap.h"
-#include "ui/text/Text.h"
+#include "gfx/Bitmap.h"
+#include "tests/support/InkRuns.h"
+#include "text/Text.h"
 
 namespace text_test {
 

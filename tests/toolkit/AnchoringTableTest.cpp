@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "ToolkitTestSupport.h"
-#include "ui/Panel.h"
+#include "tests/toolkit/ToolkitTestSupport.h"
+#include "toolkit/Panel.h"
 
 namespace toolkit_test {
 namespace {

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "ui/graphics/Blend.h"
-#include "ui/graphics/Compose.h"
-#include "ui/text/Text.h"
+#include "gfx/Blend.h"
+#include "gfx/Compose.h"
+#include "text/Text.h"
 
 namespace {
 

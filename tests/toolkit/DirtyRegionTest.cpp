@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/graphics/DirtyRegion.h"
+#include "gfx/DirtyRegion.h"
 
 namespace {
 

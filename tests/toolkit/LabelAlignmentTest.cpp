@@ -2,8 +2,8 @@
 // alignment says; left-to-right text goes where the alignment puts it.
 #include <gtest/gtest.h>
 
-#include "ToolkitTestSupport.h"
-#include "ui/Label.h"
+#include "tests/toolkit/ToolkitTestSupport.h"
+#include "toolkit/Label.h"
 
 namespace toolkit_test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "ToolkitTestSupport.h"
+#include "tests/toolkit/ToolkitTestSupport.h"
 
 namespace toolkit_test {
 namespace {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "ToolkitTestSupport.h"
-#include "ui/Timer.h"
+#include "tests/toolkit/ToolkitTestSupport.h"
+#include "toolkit/Timer.h"
 
 namespace toolkit_test {
 namespace {

@@ -2,9 +2,9 @@
 // The toolkit on its own, on the headless platform: windows made by the test, no screens.
 #include <string>
 
-#include "ui/Application.h"
-#include "ui/Form.h"
-#include "ui/headless/HeadlessPlatform.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "toolkit/Application.h"
+#include "toolkit/Form.h"
 
 namespace toolkit_test {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
-#include "ToolRun.h"
+#include "tests/support/TempFolder.h"
+#include "tests/tools/ToolRun.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
-#include "ToolRun.h"
 #include "config/IniFile.h"
+#include "tests/support/TempFolder.h"
+#include "tests/tools/ToolRun.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
-#include "ToolRun.h"
 #include "config/ConfigFolder.h"
+#include "gfx/Bitmap.h"
 #include "screens/Palette.h"
 #include "screens/unittop.h"
+#include "tests/support/TempFolder.h"
+#include "tests/tools/ToolRun.h"
 #include "tools/CommandLine.h"
 #include "tools/HeadlessConsole.h"
-#include "ui/graphics/Bitmap.h"
 
 namespace {
 

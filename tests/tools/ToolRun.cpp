@@ -1,6 +1,6 @@
-#include "ToolRun.h"
+#include "tests/tools/ToolRun.h"
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <fcntl.h>
 #include <spawn.h>

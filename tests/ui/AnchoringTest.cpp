@@ -1,7 +1,7 @@
 // Anchored elements follow their window's size, whether the window is shown or hidden.
 #include <gtest/gtest.h>
 
-#include "UiTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace ui_test {
 namespace {

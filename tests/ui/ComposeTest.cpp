@@ -2,7 +2,7 @@
 // pixels left out wherever they stand in a row.
 #include <gtest/gtest.h>
 
-#include "ui/graphics/Compose.h"
+#include "gfx/Compose.h"
 
 namespace {
 

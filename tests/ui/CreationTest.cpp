@@ -1,7 +1,7 @@
 // The state of every screen as it is created, before the user does anything.
 #include <gtest/gtest.h>
 
-#include "UiTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace ui_test {
 namespace {

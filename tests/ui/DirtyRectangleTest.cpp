@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "UiTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace ui_test {
 namespace {

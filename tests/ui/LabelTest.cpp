@@ -1,7 +1,7 @@
 // The title label sizes itself to its caption, keeping its right edge, and reads right to left.
 #include <gtest/gtest.h>
 
-#include "UiTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace ui_test {
 namespace {

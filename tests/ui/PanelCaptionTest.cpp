@@ -5,7 +5,7 @@
 #include <clocale>
 #include <string>
 
-#include "UiTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace ui_test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "UiTestSupport.h"
+#include "tests/ui/UiTestSupport.h"
 
 namespace ui_test {
 namespace {

@@ -5,15 +5,15 @@
 #include <string_view>
 #include <vector>
 
-#include "Console.h"
-#include "InkRuns.h"
+#include "gfx/Compose.h"
 #include "screens/Palette.h"
 #include "screens/Unitbotton.h"
 #include "screens/Unitleft.h"
 #include "screens/Unitsystem.h"
 #include "screens/unitback.h"
 #include "screens/unittop.h"
-#include "ui/graphics/Compose.h"
+#include "tests/support/Console.h"
+#include "tests/support/InkRuns.h"
 
 namespace ui_test {
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "charset/Charset.h"
 #include "config/IniFile.h"
 #include "config/IniRules.h"
 #include "tools/check/NearestName.h"
-#include "ui/text/Charset.h"
 
 namespace tools::check {
 

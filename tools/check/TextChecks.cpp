@@ -8,7 +8,7 @@
 #include "screens/Unitleft.h"
 #include "screens/Unitsystem.h"
 #include "screens/unittop.h"
-#include "ui/text/Text.h"
+#include "text/Text.h"
 
 namespace tools::check {
 

@@ -1,0 +1,111 @@
+#include "pictures/Jpeg.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+// jpeglib.h needs size_t and FILE declared before it.
+#include <jpeglib.h>
+
+namespace ui {
+namespace {
+
+// A damaged header can claim up to 65500 x 65500 pixels; such a picture is refused before any
+// memory is taken for it.
+constexpr unsigned long long kMaxPixels = 1ULL << 26;
+
+struct ErrorManager {
+    jpeg_error_mgr library{};  // first, so that libjpeg's pointer to it points to the whole
+    std::jmp_buf escape{};
+    char message[JMSG_LENGTH_MAX] = {};
+};
+
+[[noreturn]] void Escape(j_common_ptr info) {
+    auto* errors = reinterpret_cast<ErrorManager*>(info->err);
+    errors->library.format_message(info, errors->message);
+    std::longjmp(errors->escape, 1);
+}
+
+// A warning means corrupt or missing data, after which libjpeg would carry on and hand out a
+// picture with grey or garbled parts.
+void OnMessage(j_common_ptr info, int level) {
+    if (level < 0) Escape(info);
+}
+
+// Everything that must outlive a jump out of libjpeg.
+struct Decoder {
+    jpeg_decompress_struct info{};
+    ErrorManager errors;
+    std::vector<JSAMPLE> row;
+
+    Decoder() {
+        info.err = jpeg_std_error(&errors.library);
+        errors.library.error_exit = Escape;
+        errors.library.emit_message = OnMessage;
+    }
+    ~Decoder() { jpeg_destroy_decompress(&info); }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    std::string Error() const { return std::string("JPEG: ") + errors.message; }
+    bool Refuse(const char* why) {
+        std::snprintf(errors.message, sizeof errors.message, "%s", why);
+        return false;
+    }
+};
+
+void PackRow(const JSAMPLE* samples, int components, Pixel* out, int width) {
+    for (int x = 0; x < width; ++x, samples += components) {
+        out[x] = components == 1 ? RgbPixel(samples[0], samples[0], samples[0])
+                                 : RgbPixel(samples[0], samples[1], samples[2]);
+    }
+}
+
+void ReadRows(Decoder& decoder, Bitmap& pixels) {
+    jpeg_decompress_struct& info = decoder.info;
+    decoder.row.resize(static_cast<std::size_t>(info.output_width) * info.output_components);
+    while (info.output_scanline < info.output_height) {
+        const int y = static_cast<int>(info.output_scanline);
+        JSAMPROW row = decoder.row.data();
+        jpeg_read_scanlines(&info, &row, 1);
+        PackRow(row, info.output_components, pixels.Row(y), pixels.Width());
+    }
+}
+
+// Runs libjpeg from the headers to the last row. All it fills lives outside this frame, so the
+// jump back on an error skips no destructor.
+bool Run(Decoder& decoder, std::span<const std::uint8_t> bytes, Bitmap& pixels) {
+    jpeg_decompress_struct& info = decoder.info;
+    if (setjmp(decoder.errors.escape)) return false;
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    if (static_cast<unsigned long long>(info.image_width) * info.image_height > kMaxPixels) {
+        return decoder.Refuse("the picture is too large");
+    }
+    if (info.out_color_space != JCS_RGB && info.out_color_space != JCS_GRAYSCALE) {
+        return decoder.Refuse("only colour and greyscale pictures are supported");
+    }
+    jpeg_start_decompress(&info);
+    pixels = Bitmap(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    ReadRows(decoder, pixels);
+    jpeg_finish_decompress(&info);
+    return true;
+}
+
+}  // namespace
+
+bool LooksLikeJpeg(std::span<const std::uint8_t> bytes) {
+    return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
+}
+
+Loaded<Bitmap> DecodeJpeg(std::span<const std::uint8_t> bytes) {
+    Decoder decoder;
+    Bitmap pixels;
+    if (!Run(decoder, bytes, pixels)) return {.Error = decoder.Error()};
+    return {std::move(pixels)};
+}
+
+}  // namespace ui

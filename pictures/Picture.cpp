@@ -1,0 +1,55 @@
+#include "pictures/Picture.h"
+
+#include <utility>
+
+#include "pictures/Bmp.h"
+#include "pictures/Jpeg.h"
+
+namespace ui {
+namespace {
+
+constexpr Pixel kWhite = 0x00FFFFFF;
+
+Pixel BottomLeft(const Bitmap& pixels) {
+    return pixels.Height() > 0 ? pixels.At(0, pixels.Height() - 1) : kWhite;
+}
+
+Loaded<std::shared_ptr<const TGraphic>> FromBmp(std::span<const std::uint8_t> bytes) {
+    Loaded<BmpPicture> bmp = DecodeBmp(bytes);
+    if (!bmp) return {.Error = bmp.Error};
+    const Pixel leftOut = bmp.Value->BitsPerPixel == 1 ? kWhite : BottomLeft(bmp.Value->Pixels);
+    return {std::make_shared<const TGraphic>(std::move(bmp.Value->Pixels), leftOut)};
+}
+
+Loaded<std::shared_ptr<const TGraphic>> FromJpeg(std::span<const std::uint8_t> bytes) {
+    Loaded<Bitmap> jpeg = DecodeJpeg(bytes);
+    if (!jpeg) return {.Error = jpeg.Error};
+    const Pixel leftOut = BottomLeft(*jpeg.Value);
+    return {std::make_shared<const TGraphic>(std::move(*jpeg.Value), leftOut)};
+}
+
+}  // namespace
+
+Loaded<std::shared_ptr<const TGraphic>> LoadGraphic(std::span<const std::uint8_t> bytes) {
+    if (LooksLikeBmp(bytes)) return FromBmp(bytes);
+    if (LooksLikeJpeg(bytes)) return FromJpeg(bytes);
+    return {.Error = "neither a BMP nor a JPEG picture"};
+}
+
+void DrawGraphic(Bitmap& target, const Rect& clip, Point origin, const TGraphic& graphic,
+                 bool transparent) {
+    const Bitmap& pixels = graphic.Pixels();
+    const Rect placed{origin.X, origin.Y, pixels.Width(), pixels.Height()};
+    const Rect area = Intersect(Intersect(clip, target.Bounds()), placed);
+    if (area.Empty()) return;
+    const Pixel leftOut = graphic.TransparentPixel();
+    for (int y = area.Top; y < area.Bottom(); ++y) {
+        const Pixel* in = pixels.Row(y - origin.Y) + (area.Left - origin.X);
+        Pixel* out = target.Row(y) + area.Left;
+        for (int i = 0; i < area.Width; ++i) {
+            if (!transparent || in[i] != leftOut) out[i] = in[i];
+        }
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,14 @@
+#pragma once
+// Waiting on several descriptors at once: the display's connection, the signals' pipe.
+#include <initializer_list>
+#include <optional>
+
+#include "toolkit/Platform.h"
+
+namespace ui {
+
+// Waits until one of the descriptors can be read or `timeout` has passed (forever when absent).
+// A signal ends the wait early.
+void WaitReadable(std::initializer_list<int> fds, std::optional<Duration> timeout);
+
+}  // namespace ui

@@ -1,0 +1,138 @@
+#include "platform/wayland/WaylandPresenter.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+#include <wayland-client.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace ui {
+
+// One shared-memory buffer: the compositor reads it from attaching until it releases it, so a
+// busy one is never written. What changed in the frame since it was last filled is kept, so
+// that filling it copies only that.
+struct WaylandPresenter::Buffer {
+    wl_buffer* Handle = nullptr;
+    Pixel* Pixels = nullptr;
+    std::size_t Bytes = 0;
+    bool Busy = false;
+    DirtyRegion Stale;
+
+    ~Buffer() {
+        if (Handle) wl_buffer_destroy(Handle);
+        if (Pixels) munmap(Pixels, Bytes);
+    }
+};
+
+namespace {
+
+// Two buffers suffice while the compositor takes every frame; a third covers one that it holds
+// a little longer.
+constexpr std::size_t kMostBuffers = 3;
+
+void OnRelease(void* data, wl_buffer*) { *static_cast<bool*>(data) = false; }
+const wl_buffer_listener kBufferListener{OnRelease};
+
+void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t) {
+    static_cast<WaylandPresenter*>(data)->Announce(registry, name, interface);
+}
+void OnGlobalRemove(void*, wl_registry*, uint32_t) {}
+const wl_registry_listener kRegistryListener{OnGlobal, OnGlobalRemove};
+
+}  // namespace
+
+std::unique_ptr<WaylandPresenter> WaylandPresenter::For(wl_display* display, wl_surface* surface) {
+    std::unique_ptr<WaylandPresenter> presenter(new WaylandPresenter(display, surface));
+    if (!presenter->shm_) return nullptr;
+    return presenter;
+}
+
+WaylandPresenter::WaylandPresenter(wl_display* display, wl_surface* surface)
+    : display_(display), surface_(surface) {
+    queue_ = wl_display_create_queue(display_);
+    auto* wrapped = static_cast<wl_display*>(wl_proxy_create_wrapper(display_));
+    wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapped), queue_);
+    registry_ = wl_display_get_registry(wrapped);
+    wl_proxy_wrapper_destroy(wrapped);
+    wl_registry_add_listener(registry_, &kRegistryListener, this);
+    wl_display_roundtrip_queue(display_, queue_);
+}
+
+WaylandPresenter::~WaylandPresenter() {
+    DropBuffers();
+    if (shm_) wl_shm_destroy(shm_);
+    if (registry_) wl_registry_destroy(registry_);
+    if (queue_) wl_event_queue_destroy(queue_);
+}
+
+void WaylandPresenter::Announce(wl_registry* registry, unsigned name, const char* interface) {
+    if (std::strcmp(interface, wl_shm_interface.name) == 0 && !shm_)
+        shm_ = static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
+}
+
+void WaylandPresenter::DropBuffers() { buffers_.clear(); }
+
+Bitmap& WaylandPresenter::Frame(int width, int height) {
+    if (frame_.Width() != width || frame_.Height() != height) {
+        frame_ = Bitmap(width, height);
+        DropBuffers();
+    }
+    return frame_;
+}
+
+WaylandPresenter::Buffer* WaylandPresenter::FreeBuffer() {
+    // Releases may still be on their way: one round trip fetches them. A compositor that keeps
+    // every buffer (a hidden window) gets no new frame; the changes wait in each buffer's stale
+    // region for the next one.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        wl_display_dispatch_queue_pending(display_, queue_);
+        for (auto& buffer : buffers_)
+            if (!buffer->Busy) return buffer.get();
+        if (buffers_.size() < kMostBuffers) break;
+        if (attempt == 1 || wl_display_roundtrip_queue(display_, queue_) < 0) return nullptr;
+    }
+    auto buffer = std::make_unique<Buffer>();
+    const int stride = frame_.Width() * static_cast<int>(sizeof(Pixel));
+    buffer->Bytes = static_cast<std::size_t>(stride) * frame_.Height();
+    int fd = memfd_create("opconsole-frame", MFD_CLOEXEC);
+    if (fd < 0 || ftruncate(fd, static_cast<off_t>(buffer->Bytes)) != 0) {
+        if (fd >= 0) close(fd);
+        return nullptr;
+    }
+    void* pixels = mmap(nullptr, buffer->Bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+    if (pixels == MAP_FAILED) {
+        close(fd);
+        return nullptr;
+    }
+    buffer->Pixels = static_cast<Pixel*>(pixels);
+    wl_shm_pool* pool = wl_shm_create_pool(shm_, fd, static_cast<int32_t>(buffer->Bytes));
+    buffer->Handle = wl_shm_pool_create_buffer(pool, 0, frame_.Width(), frame_.Height(), stride,
+                                               WL_SHM_FORMAT_XRGB8888);
+    wl_shm_pool_destroy(pool);
+    close(fd);
+    wl_buffer_add_listener(buffer->Handle, &kBufferListener, &buffer->Busy);
+    buffer->Stale.Add(frame_.Bounds());  // a new buffer holds nothing of the frame yet
+    buffers_.push_back(std::move(buffer));
+    return buffers_.back().get();
+}
+
+void WaylandPresenter::Present(std::span<const Rect> areas) {
+    for (auto& buffer : buffers_)
+        for (const Rect& area : areas) buffer->Stale.Add(Intersect(area, frame_.Bounds()));
+    Buffer* buffer = FreeBuffer();
+    if (!buffer) return;
+    const int stride = frame_.Width();
+    for (const Rect& area : buffer->Stale.Take())
+        for (int y = area.Top; y < area.Bottom(); ++y)
+            std::copy(frame_.Row(y) + area.Left, frame_.Row(y) + area.Right(),
+                      buffer->Pixels + static_cast<std::size_t>(y) * stride + area.Left);
+    wl_surface_attach(surface_, buffer->Handle, 0, 0);
+    for (const Rect& area : areas)
+        wl_surface_damage(surface_, area.Left, area.Top, area.Width, area.Height);
+    buffer->Busy = true;
+    wl_surface_commit(surface_);
+    wl_display_flush(display_);
+}
+
+}  // namespace ui

@@ -1,0 +1,25 @@
+#include "platform/x11/X11Monitors.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
+
+#include <algorithm>
+
+namespace ui {
+
+std::optional<std::vector<Rect>> X11Monitors(Display* display) {
+    int count = 0;
+    XRRMonitorInfo* monitors = XRRGetMonitors(display, DefaultRootWindow(display), True, &count);
+    if (!monitors) return std::nullopt;
+    std::vector<Rect> bounds;
+    std::stable_partition(monitors, monitors + count,
+                          [](const XRRMonitorInfo& monitor) { return monitor.primary; });
+    for (int index = 0; index < count; ++index)
+        bounds.push_back(
+            {monitors[index].x, monitors[index].y, monitors[index].width, monitors[index].height});
+    XRRFreeMonitors(monitors);
+    if (bounds.empty()) return std::nullopt;
+    return bounds;
+}
+
+}  // namespace ui

@@ -1,0 +1,126 @@
+#pragma once
+// The application: creates the windows, runs the event loop on the one thread, composes the
+// shown windows onto one surface and presents what changed.
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gfx/Bitmap.h"
+#include "gfx/DirtyRegion.h"
+#include "locale/LocaleFormats.h"
+#include "toolkit/Form.h"
+#include "toolkit/Platform.h"
+#include "toolkit/PointerInput.h"
+#include "toolkit/Screen.h"
+
+namespace ui {
+
+class TTimer;
+
+class TApplication {
+public:
+    explicit TApplication(Platform& platform);
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    Platform& GetPlatform() { return platform_; }
+    // Shown as the title of error boxes: the executable's file name without extension.
+    const std::string& Title() const { return title_; }
+    void SetTitle(std::string title) { title_ = std::move(title); }
+    // The user's locale formats, read at start and again when the platform announces a change.
+    const LocaleFormats& FormatSettings() const { return formatSettings_; }
+
+    // Creates a window: the global is set before its creation handler runs; the first window
+    // created is the main window.
+    template <class T>
+    void CreateForm(T*& reference) {
+        auto form = std::make_unique<T>();
+        reference = form.get();
+        AddForm(std::move(form));
+    }
+    TForm* MainForm() const { return mainForm_; }
+
+    // Shows the main window and dispatches events until it closes.
+    void Run();
+    void ShowMainForm();
+    // Handles everything queued or due now, without waiting.
+    void ProcessMessages();
+    void Terminate() { terminated_ = true; }
+    bool Terminated() const { return terminated_; }
+
+    // Runs on a reload request: shows anew what is shown, from the files' current content.
+    std::function<void()> OnReload;
+    // Runs when the first monitor's bounds have changed.
+    std::function<void()> OnDisplayChange;
+
+    // Runs `work`; an error escaping it is shown in the platform's error box and the program
+    // goes on.
+    void Guarded(const std::function<void()>& work);
+
+    TimePoint Now() { return platform_.Now(); }
+    std::optional<Duration> TimeToNextTimer();
+    void FireDueTimers();
+
+    // The window under a desktop point: the topmost shown one whose pixel there is not left out.
+    // It reads the windows' buffers as they were last repainted.
+    TForm* FormAt(Point desktop) const;
+    // The monitor that holds most of `area`.
+    Rect MonitorOf(const Rect& area) const;
+    // Repaints what was invalidated in the shown windows' buffers, which composing and
+    // hit-testing read.
+    void RepaintForms();
+    // Repaints, composes and presents what changed.
+    void Flush();
+
+    // What windows and timers tell the application. Where a window lies, and how, is compared
+    // with what was composed last at the next Flush.
+    void FormShown(TForm* form);
+    void FormHidden(TForm* form);
+    void MainFormMoved();
+    void InsertTimer(TTimer* timer) { timers_.push_back(timer); }
+    void RemoveTimer(TTimer* timer);
+
+private:
+    void AddForm(std::unique_ptr<TForm> form);
+    void Dispatch(const Event& event);
+    // One shown window as it lies on the surface.
+    struct Layer {
+        TForm* Form = nullptr;
+        Rect Area;  // surface coordinates
+        LayerStyle Style;
+        friend bool operator==(const Layer&, const Layer&) = default;
+    };
+    std::vector<Layer> Layers() const;
+    void InvalidateRestacked();
+    std::vector<TForm*> KeptLayers(const std::vector<Layer>& from, const std::vector<Layer>& other);
+    void InvalidateSurface(const Rect& desktopArea);
+    void InvalidateSurfaceArea(const Rect& surfaceArea);
+    void ResizeSurface();
+    Point SurfaceOrigin() const;
+    // Where a window's buffer lies on the surface.
+    Rect SurfaceRect(const TForm& form) const;
+    bool LowestWindowCovers(const Rect& area) const;
+    void StackAboveOthersWhileOnTopShown();
+
+    Platform& platform_;
+    TScreen screen_;
+    std::string title_;
+    LocaleFormats formatSettings_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    TForm* mainForm_ = nullptr;
+    std::vector<TForm*> stack_;    // shown windows, bottom to top
+    std::vector<Layer> composed_;  // the layers as the surface shows them
+    std::vector<TTimer*> timers_;
+    PointerInput pointer_;
+    DirtyRegion surfaceInvalidated_;
+    bool terminated_ = false;
+    bool keptAbove_ = false;
+};
+
+extern TApplication* Application;
+
+}  // namespace ui

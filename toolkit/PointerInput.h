@@ -1,0 +1,35 @@
+#pragma once
+// Routing of pointer input to windows and elements: the press goes to the topmost element under
+// the pointer, which then hears the pointer until the release; panels learn whether the pointer
+// is over them.
+#include "gfx/Geometry.h"
+
+namespace ui {
+
+class TApplication;
+class TControl;
+class TForm;
+class TPanel;
+
+class PointerInput {
+public:
+    explicit PointerInput(TApplication& application) : application_(application) {}
+
+    void Move(Point desktop);
+    void Press(Point desktop, bool doubleClick);
+    void Release(Point desktop);
+    void Leave();
+    // A hidden window lets go of the pointer.
+    void Forget(const TForm* form);
+
+private:
+    TControl* ControlAt(Point desktop) const;
+    void Hover(TPanel* panel);
+
+    TApplication& application_;
+    TControl* captured_ = nullptr;
+    bool capturedByDoubleClick_ = false;
+    TPanel* hovered_ = nullptr;
+};
+
+}  // namespace ui

@@ -1,0 +1,40 @@
+#include "toolkit/Timer.h"
+
+#include "toolkit/Application.h"
+
+namespace ui {
+
+TTimer::TTimer(std::string name) : name_(std::move(name)) {
+    Application->InsertTimer(this);
+    Restart();
+}
+
+TTimer::~TTimer() { Application->RemoveTimer(this); }
+
+void TTimer::SetEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    Restart();
+}
+
+void TTimer::SetInterval(int milliseconds) {
+    if (milliseconds == interval_) return;
+    interval_ = milliseconds;
+    Restart();
+}
+
+void TTimer::Restart() { due_ = Application->Now() + Duration(interval_); }
+
+std::optional<TimePoint> TTimer::Due() const {
+    if (!enabled_ || interval_ <= 0 || !OnTimer) return std::nullopt;
+    return due_;
+}
+
+void TTimer::Tick(TimePoint now) {
+    Duration interval(interval_);
+    due_ += interval;
+    if (due_ <= now) due_ += ((now - due_) / interval + 1) * interval;
+    if (OnTimer) OnTimer(this);
+}
+
+}  // namespace ui
