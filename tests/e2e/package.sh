@@ -20,8 +20,9 @@ git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
   tar -C "$source_dir" --null --ignore-failed-read -T - -cf - | tar -C "$tree" -xf -
 cd "$tree"
 
-# The build shares the machine with the other tests.
-CMAKE_BUILD_PARALLEL_LEVEL=2 scripts/run --version >"$E2E_WORK/run.log" 2>&1 ||
+# The build shares the machine with the other tests, whose waits it should not stretch: two jobs,
+# at the lowest priority.
+CMAKE_BUILD_PARALLEL_LEVEL=2 nice -n 19 scripts/run --version >"$E2E_WORK/run.log" 2>&1 ||
   e2e_fail "scripts/run --version failed: $(tail -n 30 "$E2E_WORK/run.log")"
 e2e_expect "scripts/run --version" "$("$1/opconsole" --version)" "$(tail -n 1 "$E2E_WORK/run.log")"
 e2e_expect "tests and benchmarks built by scripts/run" "" \
