@@ -8,6 +8,7 @@
 
 #include "app/Console.h"
 #include "app/InstanceLock.h"
+#include "app/ServiceNotifier.h"
 #include "app/StartView.h"
 #include "base/Loaded.h"
 #include "config/ConfigFolder.h"
@@ -89,6 +90,10 @@ int RunConsole(const Options& options) {
         CreateScreens(application);
         if (options.Monitor != 0) CoverMonitor(options.Monitor);
         ShowAtStart(application, options);
+        ServiceNotifier service;
+        // A service manager hears that the console is ready once its first frame is presented.
+        application.Flush();
+        service.Ready();
         application.Run();
     } catch (const std::exception& failure) {
         Report(failure.what());

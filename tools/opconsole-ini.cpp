@@ -4,15 +4,33 @@
 #include <clocale>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "charset/Charset.h"
 #include "config/IniFile.h"
 
+namespace {
+
+constexpr const char* kUsage = "usage: opconsole-ini FILE SECTION KEY DEFAULT\n";
+
+constexpr const char* kHelp =
+    "Prints the text that the console reads for KEY in [SECTION] of FILE, followed by a\n"
+    "newline: DEFAULT when FILE, the section or the key is missing.\n"
+    "\n"
+    "Exit status: 0 when the text was printed, 2 for a usage error.\n";
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
     // The same locale as the console, so that UTF-16 files convert to the same characters.
     std::setlocale(LC_ALL, "");
+    if (argc == 2 && std::string_view(argv[1]) == "--help") {
+        std::fputs(kUsage, stdout);
+        std::fputs(kHelp, stdout);
+        return 0;
+    }
     if (argc != 5) {
-        std::fprintf(stderr, "usage: opconsole-ini FILE SECTION KEY DEFAULT\n");
+        std::fputs(kUsage, stderr);
         return 2;
     }
     // As the console draws it: a Windows file's text comes out in UTF-8 on a UTF-8 terminal.

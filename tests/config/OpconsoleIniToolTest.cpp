@@ -114,4 +114,13 @@ TEST(OpconsoleIniTool, WrongNumberOfArgumentsIsAUsageError) {
     }
 }
 
+TEST(OpconsoleIniTool, HelpGoesToStdoutAndEndsWithZero) {
+    TempFolder folder;
+    ToolRun run = RunTool(folder, {"--help"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.starts_with("usage: opconsole-ini FILE SECTION KEY DEFAULT\n"));
+    EXPECT_NE(run.out.find("Exit status:"), std::string::npos);
+    EXPECT_EQ(run.err, "");
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# cmake --install puts the console, its tool and the sample configuration into a folder of their
-# own under a temporary prefix, with links in bin/; the installed console, started through a link
-# to that link in yet another folder, finds the ini folder beside its real executable.
+# cmake --install puts the console, its tools and the sample configuration into a folder of their
+# own under a temporary prefix, with links in bin/ and a manual page for each; the installed
+# console, started through a link to that link in yet another folder, finds the ini folder
+# beside its real executable.
 # Usage: install.sh BUILD_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -12,12 +13,18 @@ prefix="$E2E_WORK/prefix"
 cmake --install "$1" --prefix "$prefix" >"$E2E_WORK/install.log" ||
   e2e_fail "cmake --install failed: $(cat "$E2E_WORK/install.log")"
 
-for file in lib/opconsole/opconsole lib/opconsole/opconsole-ini lib/opconsole/ini/default.ini \
-  share/man/man1/opconsole.1 lib/systemd/user/opconsole.service \
-  share/opconsole/autostart/opconsole.desktop share/applications/opconsole.desktop; do
+for file in lib/opconsole/ini/default.ini lib/systemd/user/opconsole.service \
+  share/opconsole/autostart/opconsole.desktop share/applications/opconsole.desktop \
+  share/doc/opconsole/copyright share/doc/opconsole/changelog.gz \
+  share/doc/opconsole/examples/default.ini; do
   [[ -f $prefix/$file ]] || e2e_fail "$file was not installed"
 done
-e2e_expect "bin/opconsole" "../lib/opconsole/opconsole" "$(readlink "$prefix/bin/opconsole")"
+for program in opconsole opconsole-ini opconsole-check opconsole-preview; do
+  [[ -x $prefix/lib/opconsole/$program ]] || e2e_fail "$program was not installed"
+  e2e_expect "bin/$program" "../lib/opconsole/$program" "$(readlink "$prefix/bin/$program")"
+  e2e_expect "the manual page of $program" "$program" \
+    "$(gunzip -c "$prefix/share/man/man1/$program.1.gz" | sed -n 's/^\.TH \([^ ]*\) .*/\L\1/p')"
+done
 e2e_expect "the unit's command" \
   "ExecStart=opconsole --keep-awake --hide-cursor 5 --show-frame --no-dialogs" \
   "$(grep '^ExecStart=' "$prefix/lib/systemd/user/opconsole.service")"

@@ -15,10 +15,12 @@ E2E_WORK=$(mktemp -d)
 XVFB_PID=""
 PROGRAM_PID=""
 PROGRAM_WINDOW=""
+E2E_HELPER_PIDS=()
 
 e2e_cleanup() {
-  local status=$?
+  local status=$? pid
   if [[ -n $PROGRAM_PID ]]; then kill -KILL "$PROGRAM_PID" 2>/dev/null || true; fi
+  for pid in "${E2E_HELPER_PIDS[@]}"; do kill -TERM "$pid" 2>/dev/null || true; done
   if [[ -n $XVFB_PID ]]; then
     kill -TERM "$XVFB_PID" 2>/dev/null || true
     wait "$XVFB_PID" 2>/dev/null || true
@@ -64,6 +66,15 @@ e2e_start_program() {
 }
 
 e2e_stderr() { cat "$E2E_WORK/stderr"; }
+
+# e2e_start_helper OUTPUT COMMAND...: runs a helper of the test (a listener, say) in the
+# background until the test ends, its stdout appended to OUTPUT.
+e2e_start_helper() {
+  local output=$1
+  shift
+  "$@" >>"$output" 2>"$output.stderr" &
+  E2E_HELPER_PIDS+=($!)
+}
 
 # Waits until the program has mapped a window and keeps its id in PROGRAM_WINDOW.
 e2e_wait_window() {

@@ -1,0 +1,24 @@
+#pragma once
+// What a service manager that started the console (systemd, Type=notify) asked to hear: that the
+// first frame is on the screen, and, at half its watchdog interval, that the event loop still
+// turns, so that a console whose loop has stopped is restarted. Nothing is sent when the console
+// was not started so.
+#include <memory>
+
+#include "toolkit/Timer.h"
+
+namespace app {
+
+class ServiceNotifier {
+public:
+    // Needs the application: the pings come from a timer of its event loop.
+    ServiceNotifier();
+
+    // The first frame has been presented.
+    void Ready();
+
+private:
+    std::unique_ptr<ui::TTimer> watchdog_;
+};
+
+}  // namespace app
