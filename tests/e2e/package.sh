@@ -57,13 +57,14 @@ for path in "${expected[@]}"; do
 done
 echo "ok: the package holds the ${#expected[@]} paths expected"
 
+# One dependency a line, without its version.
 depends=$(dpkg-deb -f "$package" Depends)
-for library in libsdl2-2.0-0 libfreetype6 libfontconfig1 libfribidi0 libjpeg62-turbo libpng16-16 \
-  libsystemd0 libstdc++6; do
-  [[ $depends == *"$library "* || $depends == *"$library," ]] ||
-    e2e_fail "the package does not depend on $library: $depends"
+dependencies=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
+for dependency in libsdl2-2.0-0 libfreetype6 libfontconfig1 libfribidi0 libjpeg62-turbo \
+  libpng16-16 libsystemd0 libstdc++6 "fonts-wine | fonts-dejavu-core"; do
+  grep -qxF "$dependency" <<<"$dependencies" ||
+    e2e_fail "the package does not depend on $dependency: $depends"
 done
-[[ $depends == *"fonts-wine | fonts-dejavu-core"* ]] || e2e_fail "no font in Depends: $depends"
 echo "ok: Depends: $depends"
 
 # The version of the changelog's newest entry is the package's.
