@@ -8,8 +8,6 @@
 
 namespace ui {
 
-TApplication* Application = nullptr;
-
 namespace {
 
 // The executable's file name without its extension.
@@ -38,18 +36,13 @@ TApplication::TApplication(Platform& platform)
       screen_(platform),
       title_(DefaultTitle()),
       formatSettings_(platform.ReadLocaleFormats()),
-      pointer_(*this) {
-    Application = this;
-    Screen = &screen_;
-}
+      pointer_(*this) {}
 
-// The windows go in the reverse order of their creation, while the globals they reach through
-// still stand.
+// The windows go in the reverse order of their creation, while the application whose timer list
+// their timers leave still stands.
 TApplication::~TApplication() {
     stack_.clear();
     while (!forms_.empty()) forms_.pop_back();
-    Screen = nullptr;
-    Application = nullptr;
 }
 
 void TApplication::AddForm(std::unique_ptr<TForm> form) {

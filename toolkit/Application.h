@@ -28,17 +28,19 @@ public:
     TApplication& operator=(const TApplication&) = delete;
 
     Platform& GetPlatform() { return platform_; }
+    // The monitors, as the screens ask for them.
+    const TScreen& Screen() const { return screen_; }
     // Shown as the title of error boxes: the executable's file name without extension.
     const std::string& Title() const { return title_; }
     void SetTitle(std::string title) { title_ = std::move(title); }
     // The user's locale formats, read at start and again when the platform announces a change.
     const LocaleFormats& FormatSettings() const { return formatSettings_; }
 
-    // Creates a window: the global is set before its creation handler runs; the first window
-    // created is the main window.
+    // Creates a window owned by this application: `reference` is set before its creation
+    // handler runs; the first window created is the main window.
     template <class T>
     void CreateForm(T*& reference) {
-        auto form = std::make_unique<T>();
+        auto form = std::make_unique<T>(*this);
         reference = form.get();
         AddForm(std::move(form));
     }
@@ -120,7 +122,5 @@ private:
     bool terminated_ = false;
     bool keptAbove_ = false;
 };
-
-extern TApplication* Application;
 
 }  // namespace ui
