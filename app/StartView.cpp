@@ -5,7 +5,7 @@
 
 #include "screens/Unitleft.h"
 #include "screens/unitback.h"
-#include "toolkit/Screen.h"
+#include "toolkit/Application.h"
 
 namespace app {
 
@@ -13,7 +13,7 @@ void CoverMonitor(int index) {
     screens::MonitorIndex = index;
     // The whole rectangle, not only its corner: a maximized window takes the monitor that holds
     // most of it, and a small monitor beside a large one might otherwise lose.
-    screens::FormBack->SetBounds(ui::Screen->Monitors(index).BoundsRect);
+    screens::FormBack->SetBounds(screens::FormBack->Owner().Screen().Monitors(index).BoundsRect);
 }
 
 void ShowFrame() { screens::FormBack->FormClick(screens::FormBack); }

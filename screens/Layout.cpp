@@ -114,7 +114,7 @@ private:
 
     void CreateTimer(const BoundElement& element) {
         const ElementProperties& e = element.Properties;
-        auto* timer = form_.Own(std::make_unique<TTimer>(e.Name), e.Name);
+        auto* timer = form_.Own(std::make_unique<TTimer>(form_.Owner(), e.Name), e.Name);
         timer->SetInterval(e.Interval);
         timer->SetEnabled(e.Enabled);
         timer->OnTimer = element.OnTimer;
@@ -128,7 +128,7 @@ private:
 
 void BuildLayout(TForm& form, const WindowProperties& window,
                  std::span<const BoundElement> elements) {
-    TFont windowFont = WindowFontFor(Application->GetPlatform().PixelsPerInch());
+    TFont windowFont = WindowFontFor(form.Owner().GetPlatform().PixelsPerInch());
     Scale scale{MeasureCaption(windowFont, "0").Height, 13};
 
     form.SetCaption(window.Caption);

@@ -36,7 +36,7 @@ const ElementRecord<TFormBottom> kElements[] = {
 
 }  // namespace
 
-TFormBottom::TFormBottom() : TForm(kWindowRecord.Properties.Name) {
+TFormBottom::TFormBottom(ui::TApplication& owner) : TForm(owner, kWindowRecord.Properties.Name) {
     BuildLayout<TFormBottom>(*this, kWindowRecord, kElements);
     Panel1 = Find<ui::TPanel>("Panel1");
     Panel2 = Find<ui::TPanel>("Panel2");

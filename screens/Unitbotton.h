@@ -8,7 +8,7 @@ namespace screens {
 
 class TFormBottom : public ui::TForm {
 public:
-    TFormBottom();
+    explicit TFormBottom(ui::TApplication& owner);
 
     ui::TPanel* Panel1;
     ui::TPanel* Panel2;

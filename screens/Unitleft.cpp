@@ -56,7 +56,7 @@ bool StaysInFolder(const std::string& fileName) {
 
 }  // namespace
 
-TFormLeft::TFormLeft() : TForm(kWindowRecord.Properties.Name) {
+TFormLeft::TFormLeft(ui::TApplication& owner) : TForm(owner, kWindowRecord.Properties.Name) {
     BuildLayout<TFormLeft>(*this, kWindowRecord, kElements);
     Panel1 = Find<ui::TPanel>("Panel1");
     Panel2 = Find<ui::TPanel>("Panel2");

@@ -13,7 +13,7 @@ namespace screens {
 
 class TFormLeft : public ui::TForm {
 public:
-    TFormLeft();
+    explicit TFormLeft(ui::TApplication& owner);
 
     ui::TPanel* Panel1;
     ui::TPanel* Panel2;

@@ -67,7 +67,7 @@ const ElementRecord<TFormSystem> kElements[] = {
 
 }  // namespace
 
-TFormSystem::TFormSystem() : TForm(kWindowRecord.Properties.Name) {
+TFormSystem::TFormSystem(ui::TApplication& owner) : TForm(owner, kWindowRecord.Properties.Name) {
     BuildLayout<TFormSystem>(*this, kWindowRecord, kElements);
     Timer1 = Find<ui::TTimer>("Timer1");
     Panel1 = Find<ui::TPanel>("Panel1");

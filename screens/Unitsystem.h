@@ -9,7 +9,7 @@ namespace screens {
 
 class TFormSystem : public ui::TForm {
 public:
-    TFormSystem();
+    explicit TFormSystem(ui::TApplication& owner);
 
     ui::TTimer* Timer1;
     ui::TPanel* Panel1;

@@ -8,7 +8,7 @@
 #include "screens/Unitleft.h"
 #include "screens/Unitsystem.h"
 #include "screens/unittop.h"
-#include "toolkit/Screen.h"
+#include "toolkit/Application.h"
 
 namespace screens {
 
@@ -54,15 +54,16 @@ void ReadBarCaptions(const config::IniValues& layout, ui::TForm& form, const cha
 
 }  // namespace
 
-TFormBack::TFormBack() : TForm(kWindowRecord.Properties.Name) {
+TFormBack::TFormBack(ui::TApplication& owner) : TForm(owner, kWindowRecord.Properties.Name) {
     BuildLayout<TFormBack>(*this, kWindowRecord, kElements);
     Image1 = Find<ui::TImage>("Image1");
 }
 
 void TFormBack::FormCreate(ui::TObject*) {
     MonitorIndex = 0;
-    FormBack->SetLeft(ui::Screen->Monitors(MonitorIndex).Left());
-    FormBack->SetTop(ui::Screen->Monitors(MonitorIndex).Top());
+    const ui::TMonitor monitor = Owner().Screen().Monitors(MonitorIndex);
+    FormBack->SetLeft(monitor.Left());
+    FormBack->SetTop(monitor.Top());
 }
 
 // The picture stays as large as the screen.

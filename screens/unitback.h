@@ -11,7 +11,7 @@ namespace screens {
 
 class TFormBack : public ui::TForm {
 public:
-    TFormBack();
+    explicit TFormBack(ui::TApplication& owner);
 
     ui::TImage* Image1;
 

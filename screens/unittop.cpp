@@ -52,7 +52,7 @@ const ElementRecord<TFormTop> kElements[] = {
 
 }  // namespace
 
-TFormTop::TFormTop() : TForm(kWindowRecord.Properties.Name) {
+TFormTop::TFormTop(ui::TApplication& owner) : TForm(owner, kWindowRecord.Properties.Name) {
     BuildLayout<TFormTop>(*this, kWindowRecord, kElements);
     Label1 = Find<ui::TLabel>("Label1");
     Panel1 = Find<ui::TPanel>("Panel1");
@@ -82,8 +82,8 @@ void TFormTop::Panel3Resize(ui::TObject*) {
 
 // The clock shows the time and date in the user's formats; the lamp blinks.
 void TFormTop::Timer1Timer(ui::TObject*) {
-    const ui::LocaleFormats& formats = ui::Application->FormatSettings();
-    ui::LocalDateTime now = ui::Application->GetPlatform().LocalNow();
+    const ui::LocaleFormats& formats = Owner().FormatSettings();
+    ui::LocalDateTime now = Owner().GetPlatform().LocalNow();
     std::string time = ui::FormatDateTime(ui::LongTimeFormat(formats), now, formats);
     std::string date = ui::FormatDateTime(ui::ShortDateFormat(formats), now, formats);
     PanelTimeDate->SetCaption(time + " " + date);

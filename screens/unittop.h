@@ -10,7 +10,7 @@ namespace screens {
 
 class TFormTop : public ui::TForm {
 public:
-    TFormTop();
+    explicit TFormTop(ui::TApplication& owner);
 
     ui::TLabel* Label1;
     ui::TPanel* Panel1;

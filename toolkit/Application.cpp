@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "base/Executable.h"
-#include "gfx/Compose.h"
 #include "toolkit/Timer.h"
 
 namespace ui {
-
-TApplication* Application = nullptr;
 
 namespace {
 
@@ -38,24 +35,21 @@ TApplication::TApplication(Platform& platform)
       screen_(platform),
       title_(DefaultTitle()),
       formatSettings_(platform.ReadLocaleFormats()),
-      pointer_(*this) {
-    Application = this;
-    Screen = &screen_;
-}
+      pointer_(compositor_) {}
 
-// The windows go in the reverse order of their creation, while the globals they reach through
-// still stand.
+// The windows go in the reverse order of their creation, while the application whose timer list
+// their timers leave still stands.
 TApplication::~TApplication() {
-    stack_.clear();
     while (!forms_.empty()) forms_.pop_back();
-    Screen = nullptr;
-    Application = nullptr;
 }
 
 void TApplication::AddForm(std::unique_ptr<TForm> form) {
     TForm* created = form.get();
     forms_.push_back(std::move(form));
-    if (!mainForm_) mainForm_ = created;
+    if (!mainForm_) {
+        mainForm_ = created;
+        compositor_.SetSurfaceForm(created);
+    }
     created->DoCreate();
 }
 
@@ -108,7 +102,7 @@ void TApplication::Dispatch(const Event& event) {
                 break;
             case Event::Type::LocaleChanged: formatSettings_ = platform_.ReadLocaleFormats(); break;
             case Event::Type::SurfaceLost:
-                if (mainForm_) InvalidateSurface(mainForm_->BoundsRect());
+                if (mainForm_) compositor_.Invalidate(mainForm_->BoundsRect());
                 break;
             case Event::Type::Reload:
                 if (OnReload) OnReload();
@@ -145,15 +139,6 @@ void TApplication::FireDueTimers() {
 
 void TApplication::RemoveTimer(TTimer* timer) { std::erase(timers_, timer); }
 
-TForm* TApplication::FormAt(Point desktop) const {
-    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
-        TForm* form = *it;
-        Point local{desktop.X - form->Left(), desktop.Y - form->Top()};
-        if (form->FormRect().Contains(local) && !form->LeftOutAt(local)) return form;
-    }
-    return nullptr;
-}
-
 Rect TApplication::MonitorOf(const Rect& area) const {
     std::vector<Rect> monitors = platform_.Monitors();
     if (monitors.empty()) return area;
@@ -163,20 +148,13 @@ Rect TApplication::MonitorOf(const Rect& area) const {
 }
 
 void TApplication::FormShown(TForm* form) {
-    std::erase(stack_, form);
-    // Always-on-top windows stay above the others; a window shown last lies on top of its kind.
-    auto above = form->FormStyle() == TFormStyle::fsStayOnTop
-                     ? stack_.end()
-                     : std::find_if(stack_.begin(), stack_.end(), [](TForm* f) {
-                           return f->FormStyle() == TFormStyle::fsStayOnTop;
-                       });
-    stack_.insert(above, form);
+    compositor_.Raise(form);
     StackAboveOthersWhileOnTopShown();
     if (form == mainForm_) ResizeSurface();
 }
 
 void TApplication::FormHidden(TForm* form) {
-    std::erase(stack_, form);
+    compositor_.Remove(form);
     StackAboveOthersWhileOnTopShown();
     pointer_.Forget(form);
 }
@@ -186,8 +164,9 @@ void TApplication::MainFormMoved() { ResizeSurface(); }
 // The windows are composed into one, which can only be stacked as a whole: it stays above other
 // programs' windows while any always-on-top window is shown, picture and all.
 void TApplication::StackAboveOthersWhileOnTopShown() {
-    const bool above = std::ranges::any_of(
-        stack_, [](const TForm* form) { return form->FormStyle() == TFormStyle::fsStayOnTop; });
+    const bool above = std::ranges::any_of(compositor_.Stack(), [](const TForm* form) {
+        return form->FormStyle() == TFormStyle::fsStayOnTop;
+    });
     if (above == keptAbove_) return;
     keptAbove_ = above;
     platform_.KeepAbove(above);
@@ -197,102 +176,16 @@ void TApplication::StackAboveOthersWhileOnTopShown() {
 // window's pixels must all be composed.
 void TApplication::ResizeSurface() {
     platform_.ShowWindow(mainForm_->BoundsRect());
-    InvalidateSurface(mainForm_->BoundsRect());
-}
-
-Point TApplication::SurfaceOrigin() const {
-    return mainForm_ ? Point{mainForm_->Left(), mainForm_->Top()} : Point{};
-}
-
-void TApplication::InvalidateSurface(const Rect& desktopArea) {
-    Point origin = SurfaceOrigin();
-    InvalidateSurfaceArea(desktopArea.Offset(-origin.X, -origin.Y));
-}
-
-void TApplication::InvalidateSurfaceArea(const Rect& surfaceArea) {
-    Rect surface = mainForm_ ? Rect{0, 0, mainForm_->Width(), mainForm_->Height()} : Rect{};
-    surfaceInvalidated_.Add(Intersect(surfaceArea, surface));
-}
-
-std::vector<TApplication::Layer> TApplication::Layers() const {
-    std::vector<Layer> layers;
-    for (TForm* form : stack_) layers.push_back({form, SurfaceRect(*form), form->Style()});
-    return layers;
-}
-
-// A window hidden and shown again in the same place changes no pixel; only the areas of the
-// windows that came, went, moved, changed their style or changed places with another must be
-// composed anew. A pixel's colour follows from the windows over it, in their order: where no
-// window over it came, went or took another place among the rest, it stays.
-void TApplication::InvalidateRestacked() {
-    std::vector<Layer> layers = Layers();
-    if (layers == composed_) return;
-    std::vector<TForm*> keptBefore = KeptLayers(composed_, layers);
-    std::vector<TForm*> keptNow = KeptLayers(layers, composed_);
-    for (std::size_t i = 0; i < keptNow.size(); ++i) {
-        if (keptBefore[i] == keptNow[i]) continue;
-        InvalidateSurfaceArea(SurfaceRect(*keptBefore[i]));
-        InvalidateSurfaceArea(SurfaceRect(*keptNow[i]));
-    }
-    composed_ = std::move(layers);
-}
-
-// The windows of `from` that `other` holds unchanged, in the order of `from`; the areas of the
-// rest are invalidated.
-std::vector<TForm*> TApplication::KeptLayers(const std::vector<Layer>& from,
-                                             const std::vector<Layer>& other) {
-    std::vector<TForm*> kept;
-    for (const Layer& layer : from) {
-        if (std::find(other.begin(), other.end(), layer) != other.end())
-            kept.push_back(layer.Form);
-        else
-            InvalidateSurfaceArea(layer.Area);
-    }
-    return kept;
-}
-
-void TApplication::RepaintForms() {
-    for (TForm* form : stack_)
-        for (const Rect& area : form->PaintInvalidated())
-            InvalidateSurface(area.Offset(form->Left(), form->Top()));
-}
-
-Rect TApplication::SurfaceRect(const TForm& form) const {
-    Point origin = SurfaceOrigin();
-    return {form.Left() - origin.X, form.Top() - origin.Y, form.Width(), form.Height()};
-}
-
-// Composing starts from black, unless the lowest window draws on the surface and covers the area.
-bool TApplication::LowestWindowCovers(const Rect& area) const {
-    return !stack_.empty() && stack_.front()->DrawsOnSurface() &&
-           Intersect(area, SurfaceRect(*stack_.front())) == area;
+    compositor_.Invalidate(mainForm_->BoundsRect());
 }
 
 // Until the main window shows there is no surface; what changes meanwhile waits for it.
 void TApplication::Flush() {
-    RepaintForms();
+    compositor_.RepaintForms();
     if (!mainForm_ || !mainForm_->Visible()) return;
-    InvalidateRestacked();
-    if (surfaceInvalidated_.Empty()) return;
-    std::vector<Rect> areas = surfaceInvalidated_.Take();
-    Bitmap& surface = platform_.Surface();
-    for (const Rect& area : areas) {
-        if (!LowestWindowCovers(area)) surface.Fill(area, 0);
-        for (TForm* form : stack_) {
-            Rect layer = SurfaceRect(*form);
-            Rect part = Intersect(area, layer);
-            if (part.Empty()) continue;
-            if (form->DrawsOnSurface()) {
-                form->Paint(surface, part);
-                continue;
-            }
-            // Composing reads every pixel of the layer; the parts that can only be left out
-            // need not be read.
-            for (const Rect& shown : form->PartsShown(part.Offset(-layer.Left, -layer.Top)))
-                ComposeLayer(surface, shown.Offset(layer.Left, layer.Top), form->Buffer(),
-                             {layer.Left, layer.Top}, form->Style());
-        }
-    }
+    std::vector<Rect> areas = compositor_.TakeChanged();
+    if (areas.empty()) return;
+    compositor_.Compose(platform_.Surface(), areas);
     platform_.Present(areas);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The application: creates the windows, runs the event loop on the one thread, composes the
-// shown windows onto one surface and presents what changed.
+// The application: creates the windows, runs the event loop on the one thread, has its
+// compositor compose the shown windows onto the platform's surface and presents what changed.
 #include <exception>
 #include <functional>
 #include <memory>
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "gfx/Bitmap.h"
-#include "gfx/DirtyRegion.h"
+#include "gfx/Geometry.h"
 #include "locale/LocaleFormats.h"
+#include "toolkit/Compositor.h"
 #include "toolkit/Form.h"
 #include "toolkit/Platform.h"
 #include "toolkit/PointerInput.h"
@@ -28,17 +28,19 @@ public:
     TApplication& operator=(const TApplication&) = delete;
 
     Platform& GetPlatform() { return platform_; }
+    // The monitors, as the screens ask for them.
+    const TScreen& Screen() const { return screen_; }
     // Shown as the title of error boxes: the executable's file name without extension.
     const std::string& Title() const { return title_; }
     void SetTitle(std::string title) { title_ = std::move(title); }
     // The user's locale formats, read at start and again when the platform announces a change.
     const LocaleFormats& FormatSettings() const { return formatSettings_; }
 
-    // Creates a window: the global is set before its creation handler runs; the first window
-    // created is the main window.
+    // Creates a window owned by this application: `reference` is set before its creation
+    // handler runs; the first window created is the main window.
     template <class T>
     void CreateForm(T*& reference) {
-        auto form = std::make_unique<T>();
+        auto form = std::make_unique<T>(*this);
         reference = form.get();
         AddForm(std::move(form));
     }
@@ -67,12 +69,9 @@ public:
 
     // The window under a desktop point: the topmost shown one whose pixel there is not left out.
     // It reads the windows' buffers as they were last repainted.
-    TForm* FormAt(Point desktop) const;
+    TForm* FormAt(Point desktop) const { return compositor_.FormAt(desktop); }
     // The monitor that holds most of `area`.
     Rect MonitorOf(const Rect& area) const;
-    // Repaints what was invalidated in the shown windows' buffers, which composing and
-    // hit-testing read.
-    void RepaintForms();
     // Repaints, composes and presents what changed.
     void Flush();
 
@@ -87,23 +86,7 @@ public:
 private:
     void AddForm(std::unique_ptr<TForm> form);
     void Dispatch(const Event& event);
-    // One shown window as it lies on the surface.
-    struct Layer {
-        TForm* Form = nullptr;
-        Rect Area;  // surface coordinates
-        LayerStyle Style;
-        friend bool operator==(const Layer&, const Layer&) = default;
-    };
-    std::vector<Layer> Layers() const;
-    void InvalidateRestacked();
-    std::vector<TForm*> KeptLayers(const std::vector<Layer>& from, const std::vector<Layer>& other);
-    void InvalidateSurface(const Rect& desktopArea);
-    void InvalidateSurfaceArea(const Rect& surfaceArea);
     void ResizeSurface();
-    Point SurfaceOrigin() const;
-    // Where a window's buffer lies on the surface.
-    Rect SurfaceRect(const TForm& form) const;
-    bool LowestWindowCovers(const Rect& area) const;
     void StackAboveOthersWhileOnTopShown();
 
     Platform& platform_;
@@ -112,15 +95,11 @@ private:
     LocaleFormats formatSettings_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
-    std::vector<TForm*> stack_;    // shown windows, bottom to top
-    std::vector<Layer> composed_;  // the layers as the surface shows them
+    Compositor compositor_;
     std::vector<TTimer*> timers_;
     PointerInput pointer_;
-    DirtyRegion surfaceInvalidated_;
     bool terminated_ = false;
     bool keptAbove_ = false;
 };
-
-extern TApplication* Application;
 
 }  // namespace ui

@@ -9,7 +9,10 @@
 
 namespace ui {
 
-TForm::TForm(std::string name) : TWinControl(std::move(name), this) { visible_ = false; }
+TForm::TForm(TApplication& owner, std::string name)
+    : TWinControl(std::move(name), this), owner_(owner) {
+    visible_ = false;
+}
 
 TForm::~TForm() = default;
 
@@ -43,22 +46,22 @@ void TForm::Show() {
         BringPanelsOnScreen(*this);
     }
     // An error in the show handler is reported, and the window is shown all the same.
-    if (OnShow) Application->Guarded([&] { OnShow(this); });
+    if (OnShow) owner_.Guarded([&] { OnShow(this); });
     visible_ = true;
     if (windowState_ == TWindowState::wsMaximized) Maximize();
     // The buffer kept its pixels while hidden, and what changed meanwhile waits to be painted.
-    Application->FormShown(this);
+    owner_.FormShown(this);
 }
 
 void TForm::Hide() {
     if (!visible_) return;
     visible_ = false;
-    Application->FormHidden(this);
+    owner_.FormHidden(this);
 }
 
 void TForm::Close() {
-    if (Application->MainForm() == this)
-        Application->Terminate();
+    if (owner_.MainForm() == this)
+        owner_.Terminate();
     else
         Hide();
 }
@@ -86,7 +89,7 @@ void TForm::BringPanelsOnScreen(TWinControl& parent) {
 // A borderless maximized window takes its monitor's whole rectangle, and its resize event runs
 // even when that happens to be the size it had.
 void TForm::Maximize() {
-    Rect monitor = Application->MonitorOf(BoundsRect());
+    Rect monitor = owner_.MonitorOf(BoundsRect());
     bool resized = monitor.Width != Width() || monitor.Height != Height();
     PlaceAt(monitor);
     if (!resized) Resized();
@@ -96,7 +99,7 @@ void TForm::PlaceAt(const Rect& bounds) {
     if (bounds == bounds_) return;
     bool resized = bounds.Width != bounds_.Width || bounds.Height != bounds_.Height;
     bounds_ = bounds;
-    if (visible_ && Application->MainForm() == this) Application->MainFormMoved();
+    if (visible_ && owner_.MainForm() == this) owner_.MainFormMoved();
     if (resized) Resized();
 }
 
@@ -198,7 +201,7 @@ Rect TForm::Repaint(const Rect& area) {
 
 bool TForm::DrawsOnSurface() const {
     LayerStyle style = Style();
-    return Application->MainForm() == this && !style.Keyed && !style.Blended;
+    return owner_.MainForm() == this && !style.Keyed && !style.Blended;
 }
 
 void TForm::Paint(Bitmap& target, const Rect& clip) {

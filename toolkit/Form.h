@@ -15,14 +15,20 @@
 
 namespace ui {
 
+class TApplication;
+
 enum class TBorderStyle { bsNone, bsSizeable };
 enum class TFormStyle { fsNormal, fsStayOnTop };
 enum class TWindowState { wsNormal, wsMaximized };
 
 class TForm : public TWinControl {
 public:
-    explicit TForm(std::string name);
+    // A window belongs to the application that made it: it tells that application when it is
+    // shown, hidden or moved, and its events run there. Nothing global is asked.
+    TForm(TApplication& owner, std::string name);
     ~TForm() override;
+
+    TApplication& Owner() const { return owner_; }
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption) { caption_ = caption; }
@@ -113,8 +119,8 @@ private:
     Rect BufferArea() const;
     // True when the window's own colour is its key: it shows only what its elements paint.
     bool ShowsOnlyElements() const;
-    void InvalidateSurface();
 
+    TApplication& owner_;
     std::string caption_;
     TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
     TFormStyle formStyle_ = TFormStyle::fsNormal;

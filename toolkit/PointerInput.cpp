@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "toolkit/Application.h"
+#include "toolkit/Compositor.h"
 #include "toolkit/Form.h"
 #include "toolkit/Panel.h"
 
@@ -28,14 +28,14 @@ TPanel* PanelOf(TControl* control) {
 }  // namespace
 
 TControl* PointerInput::ControlAt(Point desktop) const {
-    TForm* form = application_.FormAt(desktop);
+    TForm* form = compositor_.FormAt(desktop);
     return form ? form->ControlAt(ToForm(*form, desktop)) : nullptr;
 }
 
 void PointerInput::Move(Point desktop) {
     // Whether a window's pixel is left out is read from its buffer: what the handlers changed
     // since the last repaint must be painted before the pointer is routed.
-    application_.RepaintForms();
+    compositor_.RepaintForms();
     TPanel* over = PanelOf(ControlAt(desktop));
     // While an element holds the pointer, no other panel hears it.
     if (captured_ && over != PanelOf(captured_)) over = nullptr;

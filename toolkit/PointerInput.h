@@ -1,19 +1,19 @@
 #pragma once
 // Routing of pointer input to windows and elements: the press goes to the topmost element under
 // the pointer, which then hears the pointer until the release; panels learn whether the pointer
-// is over them.
+// is over them. The compositor tells which window shows the pixel under the pointer.
 #include "gfx/Geometry.h"
 
 namespace ui {
 
-class TApplication;
+class Compositor;
 class TControl;
 class TForm;
 class TPanel;
 
 class PointerInput {
 public:
-    explicit PointerInput(TApplication& application) : application_(application) {}
+    explicit PointerInput(Compositor& compositor) : compositor_(compositor) {}
 
     void Move(Point desktop);
     void Press(Point desktop, bool doubleClick);
@@ -26,7 +26,7 @@ private:
     TControl* ControlAt(Point desktop) const;
     void Hover(TPanel* panel);
 
-    TApplication& application_;
+    Compositor& compositor_;
     TControl* captured_ = nullptr;
     bool capturedByDoubleClick_ = false;
     TPanel* hovered_ = nullptr;

@@ -2,8 +2,6 @@
 
 namespace ui {
 
-TScreen* Screen = nullptr;
-
 TMonitor TScreen::Monitors(int index) const {
     std::vector<Rect> monitors = platform_.Monitors();
     if (monitors.empty()) return {};

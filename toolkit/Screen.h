@@ -23,6 +23,4 @@ private:
     Platform& platform_;
 };
 
-extern TScreen* Screen;
-
 }  // namespace ui

@@ -4,12 +4,12 @@
 
 namespace ui {
 
-TTimer::TTimer(std::string name) : name_(std::move(name)) {
-    Application->InsertTimer(this);
+TTimer::TTimer(TApplication& owner, std::string name) : owner_(owner), name_(std::move(name)) {
+    owner_.InsertTimer(this);
     Restart();
 }
 
-TTimer::~TTimer() { Application->RemoveTimer(this); }
+TTimer::~TTimer() { owner_.RemoveTimer(this); }
 
 void TTimer::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
@@ -23,7 +23,7 @@ void TTimer::SetInterval(int milliseconds) {
     Restart();
 }
 
-void TTimer::Restart() { due_ = Application->Now() + Duration(interval_); }
+void TTimer::Restart() { due_ = owner_.Now() + Duration(interval_); }
 
 std::optional<TimePoint> TTimer::Due() const {
     if (!enabled_ || interval_ <= 0 || !OnTimer) return std::nullopt;

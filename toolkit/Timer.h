@@ -10,9 +10,12 @@
 
 namespace ui {
 
+class TApplication;
+
 class TTimer : public TObject {
 public:
-    explicit TTimer(std::string name);
+    // The timer ticks in the loop of `owner`, from the moment it is made.
+    TTimer(TApplication& owner, std::string name);
     ~TTimer() override;
     TTimer(const TTimer&) = delete;
     TTimer& operator=(const TTimer&) = delete;
@@ -33,6 +36,7 @@ public:
 private:
     void Restart();
 
+    TApplication& owner_;
     std::string name_;
     bool enabled_ = true;
     int interval_ = 1000;

@@ -1,5 +1,7 @@
 #include "tools/HeadlessConsole.h"
 
+#include <utility>
+
 #include "app/Console.h"
 #include "locale/FormatDateTime.h"
 #include "locale/PosixLocale.h"
@@ -21,22 +23,57 @@ ui::HeadlessPlatform::Options OptionsFor(ScreenSize size, const ui::LocalDateTim
 
 }  // namespace
 
-HeadlessConsole::HeadlessConsole(ScreenSize size, const ui::LocalDateTime& clockTime)
-    : platform_(OptionsFor(size, clockTime)), application_(platform_) {
+HeadlessConsole::HeadlessConsole(ui::HeadlessPlatform::Options options)
+    : platform_(std::move(options)), application_(platform_) {
+    screens_.MakeCurrent();
     app::CreateScreens(application_);
     application_.ShowMainForm();
     application_.Flush();
+}
+
+HeadlessConsole::HeadlessConsole(ScreenSize size, const ui::LocalDateTime& clockTime)
+    : HeadlessConsole(OptionsFor(size, clockTime)) {
     for (int tick = 0; tick < kTicksBeforeShown; ++tick) {
         platform_.AdvanceClock(*application_.TimeToNextTimer());
         application_.ProcessMessages();
     }
 }
 
-HeadlessConsole::~HeadlessConsole() = default;
+// Whatever the caller does with the application runs this console's handlers.
+ui::TApplication& HeadlessConsole::Application() {
+    screens_.MakeCurrent();
+    return application_;
+}
 
-void HeadlessConsole::ClickAt(ui::Point desktop) {
-    platform_.Press(desktop);
-    platform_.Release(desktop);
+void HeadlessConsole::Click(ui::Point at) {
+    screens_.MakeCurrent();
+    platform_.Press(at);
+    platform_.Release(at);
+    application_.ProcessMessages();
+}
+
+void HeadlessConsole::Click(ui::TPanel& element) {
+    ui::Rect area = element.ClippedFormRect();
+    ui::TForm& form = *element.Form();
+    Click({form.Left() + area.Left + area.Width / 2, form.Top() + area.Top + area.Height / 2});
+}
+
+void HeadlessConsole::MoveTo(ui::Point at) {
+    screens_.MakeCurrent();
+    platform_.MovePointer(at);
+    application_.ProcessMessages();
+}
+
+void HeadlessConsole::Advance(ui::Duration span) {
+    screens_.MakeCurrent();
+    ui::TimePoint end = platform_.Now() + span;
+    for (;;) {
+        auto wait = application_.TimeToNextTimer();
+        if (!wait || platform_.Now() + *wait > end) break;
+        platform_.AdvanceClock(*wait);
+        application_.ProcessMessages();
+    }
+    platform_.AdvanceClock(std::chrono::duration_cast<ui::Duration>(end - platform_.Now()));
     application_.ProcessMessages();
 }
 
@@ -44,10 +81,11 @@ void HeadlessConsole::ShowFrame() {
     const ui::Rect& screen = platform_.WindowArea();
     // Before the frame is shown the picture covers the screen; afterwards the see-through middle
     // of the page area lets a click through to it.
-    ClickAt({screen.Left + screen.Width / 2, screen.Top + screen.Height / 2});
+    Click({screen.Left + screen.Width / 2, screen.Top + screen.Height / 2});
 }
 
-std::vector<ui::TPanel*> HeadlessConsole::MenuEntries() const {
+std::vector<ui::TPanel*> HeadlessConsole::MenuEntries() {
+    screens_.MakeCurrent();
     const auto entries = screens::FormLeft->Entries();
     return {entries.begin(), entries.end()};
 }
@@ -61,12 +99,6 @@ bool HeadlessConsole::ChooseEntry(const std::string& text) {
         }
     }
     return false;
-}
-
-void HeadlessConsole::Click(ui::TPanel& element) {
-    ui::Rect area = element.ClippedFormRect();
-    ui::TForm& form = *element.Form();
-    ClickAt({form.Left() + area.Left + area.Width / 2, form.Top() + area.Top + area.Height / 2});
 }
 
 }  // namespace tools

@@ -1,12 +1,17 @@
 #pragma once
-// The console itself, its five screens and handlers, on the headless platform: the operator tools
-// drive it as a user would, by clicks, and look at what it shows. Nothing of the console is
-// copied here.
-#include <optional>
+// The console itself, its five screens and handlers, on the headless platform: the tests, the
+// benchmarks and the operator tools drive it as a user would, by clicks and the passing of time,
+// and look at what it shows. Nothing of the console is copied here.
+//
+// Several may live in one process: each has its own platform, application and screens. The
+// screens' handlers read the screens' globals, so a console puts its own screens there whenever
+// it is driven (and when its application is handed out); the globals then show the screens of
+// the console driven last.
 #include <string>
 #include <vector>
 
 #include "platform/headless/HeadlessPlatform.h"
+#include "screens/ScreenSet.h"
 #include "toolkit/Application.h"
 #include "toolkit/Panel.h"
 
@@ -20,30 +25,37 @@ struct ScreenSize {
 
 class HeadlessConsole {
 public:
+    // The console started on the platform's monitors, its main window shown.
+    explicit HeadlessConsole(ui::HeadlessPlatform::Options options = {});
     // The console started on one monitor of `size`, its clock showing `clockTime` in the locale's
-    // formats (LC_TIME as setlocale chose it). Only one may exist at a time: the screens are
-    // global, as in the console.
+    // formats (LC_TIME as setlocale chose it).
     HeadlessConsole(ScreenSize size, const ui::LocalDateTime& clockTime);
-    ~HeadlessConsole();
     HeadlessConsole(const HeadlessConsole&) = delete;
     HeadlessConsole& operator=(const HeadlessConsole&) = delete;
+
+    ui::HeadlessPlatform& Platform() { return platform_; }
+    ui::TApplication& Application();
+    // The frame as the screen shows it.
+    const ui::Bitmap& Frame() const { return platform_.Presented(); }
+
+    // Moves the pointer there, presses and releases, and lets the console handle it.
+    void Click(ui::Point at);
+    void Click(ui::TPanel& element);
+    void MoveTo(ui::Point at);
+    // Lets time pass; timers fire in order, each at its moment, as in the real loop.
+    void Advance(ui::Duration span);
 
     // A click on the picture: the frame is laid out around it from default.ini.
     void ShowFrame();
     // The menu entries, top to bottom, as the frame shows them.
-    std::vector<ui::TPanel*> MenuEntries() const;
+    std::vector<ui::TPanel*> MenuEntries();
     // A click on the menu entry whose configured text is `text`; false when there is none.
     bool ChooseEntry(const std::string& text);
-    void Click(ui::TPanel& element);
-
-    // The frame as the screen shows it.
-    const ui::Bitmap& Frame() const { return platform_.Presented(); }
 
 private:
-    void ClickAt(ui::Point desktop);
-
     ui::HeadlessPlatform platform_;
     ui::TApplication application_;
+    screens::ScreenSet screens_;
 };
 
 }  // namespace tools

@@ -78,7 +78,7 @@ std::optional<std::string> Read(const tools::ParsedCommandLine& line, Request& r
     return std::nullopt;
 }
 
-std::string EntryList(const tools::HeadlessConsole& console) {
+std::string EntryList(tools::HeadlessConsole& console) {
     std::string list;
     for (const ui::TPanel* entry : console.MenuEntries()) {
         if (entry->Caption() == " ") continue;

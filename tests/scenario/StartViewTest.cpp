@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "app/Console.h"
 #include "tests/scenario/Steps.h"
 
 namespace scenario {

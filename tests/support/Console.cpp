@@ -3,6 +3,8 @@
 #include <fstream>
 #include <random>
 
+#include "config/ConfigFolder.h"
+
 namespace scenario {
 
 ConfigFolder::ConfigFolder() {

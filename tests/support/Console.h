@@ -1,55 +1,15 @@
 #pragma once
-// The whole console on the headless platform, driven as a user would drive it.
+// The whole console on the headless platform, driven as a user would drive it, and a
+// configuration folder of the test's own.
 #include <filesystem>
-#include <memory>
+#include <string>
 
-#include "app/Console.h"
-#include "config/ConfigFolder.h"
-#include "platform/headless/HeadlessPlatform.h"
-#include "toolkit/Application.h"
+#include "tools/HeadlessConsole.h"
 
 namespace scenario {
 
-class Console {
-public:
-    explicit Console(ui::HeadlessPlatform::Options options = {})
-        : platform_(std::move(options)), application_(platform_) {
-        app::CreateScreens(application_);
-        application_.ShowMainForm();
-        application_.Flush();
-    }
-
-    ui::HeadlessPlatform& Platform() { return platform_; }
-    ui::TApplication& Application() { return application_; }
-    const ui::Bitmap& Frame() const { return platform_.Presented(); }
-
-    // Moves the pointer there, presses and releases, and lets the console handle it.
-    void Click(ui::Point at) {
-        platform_.Press(at);
-        platform_.Release(at);
-        application_.ProcessMessages();
-    }
-    void MoveTo(ui::Point at) {
-        platform_.MovePointer(at);
-        application_.ProcessMessages();
-    }
-    // Lets time pass; timers fire in order, each at its moment, as in the real loop.
-    void Advance(ui::Duration span) {
-        ui::TimePoint end = platform_.Now() + span;
-        for (;;) {
-            auto wait = application_.TimeToNextTimer();
-            if (!wait || platform_.Now() + *wait > end) break;
-            platform_.AdvanceClock(*wait);
-            application_.ProcessMessages();
-        }
-        platform_.AdvanceClock(std::chrono::duration_cast<ui::Duration>(end - platform_.Now()));
-        application_.ProcessMessages();
-    }
-
-private:
-    ui::HeadlessPlatform platform_;
-    ui::TApplication application_;
-};
+// The whole console on the headless platform, as the tools and benchmarks drive it.
+using Console = tools::HeadlessConsole;
 
 // A configuration folder of the test's own, removed at the end.
 class ConfigFolder {

@@ -32,7 +32,7 @@ const LatenessRow kRows[] = {
 TEST(TimerLateness, ALateTimerTicksOnceAndKeepsItsRhythm) {
     for (const LatenessRow& row : kRows) {
         Desktop desktop;
-        ui::TTimer timer("Timer1");
+        ui::TTimer timer(desktop.Application(), "Timer1");
         int ticks = 0;
         timer.OnTimer = [&](ui::TObject*) { ++ticks; };
 
@@ -50,8 +50,8 @@ TEST(TimerLateness, ALateTimerTicksOnceAndKeepsItsRhythm) {
 // Two timers late together tick once each, the one that fell due first first.
 TEST(TimerLateness, LateTimersTickOnceEachInTheOrderTheyFellDue) {
     Desktop desktop;
-    ui::TTimer slow("Slow");
-    ui::TTimer fast("Fast");
+    ui::TTimer slow(desktop.Application(), "Slow");
+    ui::TTimer fast(desktop.Application(), "Fast");
     slow.SetInterval(700);
     fast.SetInterval(300);
     std::string order;

@@ -10,7 +10,7 @@ namespace toolkit_test {
 
 class TestForm : public ui::TForm {
 public:
-    TestForm() : TForm("TestForm") {}
+    explicit TestForm(ui::TApplication& owner) : TForm(owner, "TestForm") {}
 };
 
 // The application with its first window, the main one, made: a black window at `mainBounds`.
