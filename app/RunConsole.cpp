@@ -10,6 +10,7 @@
 #include "app/InstanceLock.h"
 #include "app/StartView.h"
 #include "base/Loaded.h"
+#include "base/Report.h"
 #include "config/ConfigFolder.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "toolkit/Application.h"

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
+#include "base/Report.h"
 #include "locale/PosixLocale.h"
 #include "platform/posix/WaitReadable.h"
 #include "platform/sdl/NativeWindow.h"
@@ -383,16 +383,15 @@ void SdlPlatform::KeepAbove(bool above) {
     if (above) SDL_RaiseWindow(window_);
 }
 
+// On stderr the line starts with the program's name, as every other line there does; the title is
+// the box's only.
 void SdlPlatform::ShowError(const std::string& title, const std::string& message) {
-    if (errorsOnStderr_) {
+    if (errorsOnStderr_ || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(),
+                                                    message.c_str(), window_) != 0) {
         std::string line = message;
         std::replace(line.begin(), line.end(), '\n', ' ');
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), line.c_str());
-        return;
+        Report(line);
     }
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), window_) !=
-        0)
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
 }
 
 }  // namespace ui
