@@ -6,12 +6,12 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
-#include <ctime>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
 #include "base/Report.h"
+#include "locale/LocalTime.h"
 #include "locale/PosixLocale.h"
 #include "platform/posix/WaitReadable.h"
 #include "platform/sdl/NativeWindow.h"
@@ -201,15 +201,7 @@ int SdlPlatform::PixelsPerInch() {
 
 TimePoint SdlPlatform::Now() { return Clock::now(); }
 
-LocalDateTime SdlPlatform::LocalNow() {
-    // Reading the zone each time lets the clock follow a change of the system's time zone.
-    tzset();
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday,
-            local.tm_hour,        local.tm_min,     local.tm_sec};
-}
+LocalDateTime SdlPlatform::LocalNow() { return LocalTimeNow(); }
 
 LocaleFormats SdlPlatform::ReadLocaleFormats() { return ReadPosixLocaleFormats(); }
 
