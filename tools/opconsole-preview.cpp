@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "config/ConfigFolder.h"
+#include "screens/EntryCaption.h"
 #include "tools/CommandLine.h"
 #include "tools/HeadlessConsole.h"
 #include "tools/Png.h"
@@ -81,8 +82,8 @@ std::optional<std::string> Read(const tools::ParsedCommandLine& line, Request& r
 std::string EntryList(const tools::HeadlessConsole& console) {
     std::string list;
     for (const ui::TPanel* entry : console.MenuEntries()) {
-        if (entry->Caption() == " ") continue;
-        std::string text = entry->Caption().substr(0, entry->Caption().size() - 1);
+        const std::string text = screens::EntryText(entry->Caption());
+        if (text.empty()) continue;
         list += (list.empty() ? "\"" : ", \"") + text + "\"";
     }
     return list.empty() ? "none" : list;
