@@ -11,6 +11,7 @@
 #include "app/ServiceNotifier.h"
 #include "app/StartView.h"
 #include "base/Loaded.h"
+#include "base/Report.h"
 #include "config/ConfigFolder.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "toolkit/Application.h"

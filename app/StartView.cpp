@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "screens/EntryCaption.h"
 #include "screens/Unitleft.h"
 #include "screens/unitback.h"
 #include "toolkit/Application.h"
@@ -20,8 +21,7 @@ void ShowFrame() { screens::FormBack->FormClick(screens::FormBack); }
 
 bool ChoosePage(const std::string& text) {
     for (ui::TPanel* entry : screens::FormLeft->Entries()) {
-        // An entry shows its text with the one blank the reading appends.
-        if (entry->Caption() != text + " ") continue;
+        if (entry->Caption() != screens::EntryCaption(text)) continue;
         ClickMenuEntry(entry);
         return true;
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/OptionParser.h"
 #include "app/Options.h"
 #include "app/RunConsole.h"
 
@@ -20,8 +21,7 @@ int main(int argc, char** argv) {
             std::fputs(app::VersionText().c_str(), stdout);
             return 0;
         case app::CommandLine::Action::Misuse:
-            std::fprintf(stderr, "opconsole: %s\n%s", line.Error.c_str(), app::UsageText().c_str());
-            return 2;
+            return app::ReportMisuse(line.Error, app::UsageText());
         case app::CommandLine::Action::Run: break;
     }
     return app::RunConsole(line.Values);

@@ -2,12 +2,12 @@
 // What every loader gives back: the thing loaded, or why it could not be. Files, pictures, the
 // display and the instance lock are all loaded this way, so that a caller finds one shape and
 // reports a failure once, with the name of what it asked for.
-#include <cerrno>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "base/Report.h"
 
 namespace ui {
 
@@ -20,12 +20,6 @@ struct Loaded {
 
     explicit operator bool() const { return Value.has_value(); }
 };
-
-// One line on stderr after the program's name, the way the programs tell of a problem.
-inline void Report(std::string_view line) {
-    std::fprintf(stderr, "%s: %.*s\n", program_invocation_short_name, static_cast<int>(line.size()),
-                 line.data());
-}
 
 // A failure to load `name`: "opconsole: space_scene.jpg: JPEG: Premature end of JPEG file".
 inline void ReportFailure(std::string_view name, std::string_view error) {

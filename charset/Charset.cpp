@@ -1,13 +1,14 @@
 #include "charset/Charset.h"
 
-#include <iconv.h>
 #include <langinfo.h>
 
 #include <array>
 #include <bit>
 #include <cerrno>
-#include <cstdint>
+#include <optional>
 #include <string>
+
+#include "charset/Iconv.h"
 
 namespace ui {
 namespace {
@@ -86,15 +87,13 @@ void AppendUtf8(std::string& out, char32_t c) {
 // One converter for the locale's character set, opened anew when the locale has changed.
 class Converter {
 public:
-    ~Converter() { Close(); }
-
     // False when iconv does not know the character set.
     bool Use(const std::string& charset) {
-        if (charset == charset_) return descriptor_ != kNone;
-        Close();
-        charset_ = charset;
-        descriptor_ = iconv_open(kUtf32, charset.c_str());
-        return descriptor_ != kNone;
+        if (!iconv_ || charset != charset_) {
+            iconv_.emplace(kUtf32, charset.c_str());
+            charset_ = charset;
+        }
+        return iconv_->IsOpen();
     }
 
     std::u32string Convert(std::string_view text) {
@@ -104,19 +103,18 @@ public:
         char* in = const_cast<char*>(text.data());
         std::size_t inLeft = text.size();
         std::size_t written = 0;
-        iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
+        iconv_->Reset();
         for (bool finished = false; !finished;) {
             char* const start = reinterpret_cast<char*>(unicode.data());
             char* out = start + written * sizeof(char32_t);
             std::size_t outLeft = (unicode.size() - written) * sizeof(char32_t);
-            // Once the text is used up, a null input finishes it: a stateful character set
-            // writes out what it still holds.
+            // Once the text is used up, finishing writes out what a stateful character set
+            // still holds.
             bool finishing = inLeft == 0;
-            std::size_t result = finishing ? iconv(descriptor_, nullptr, nullptr, &out, &outLeft)
-                                           : iconv(descriptor_, &in, &inLeft, &out, &outLeft);
-            int error = errno;
+            int error = finishing ? iconv_->Finish(out, outLeft)
+                                  : iconv_->Convert(in, inLeft, out, outLeft);
             written = static_cast<std::size_t>(out - start) / sizeof(char32_t);
-            if (result != static_cast<std::size_t>(-1)) {
+            if (error == 0) {
                 finished = finishing;
             } else if (error == E2BIG) {
                 unicode.resize(unicode.size() * 2);
@@ -132,15 +130,8 @@ public:
     }
 
 private:
-    static inline const iconv_t kNone = reinterpret_cast<iconv_t>(static_cast<std::intptr_t>(-1));
-
-    void Close() {
-        if (descriptor_ != kNone) iconv_close(descriptor_);
-        descriptor_ = kNone;
-    }
-
     std::string charset_;
-    iconv_t descriptor_ = kNone;
+    std::optional<Iconv> iconv_;
 };
 
 }  // namespace

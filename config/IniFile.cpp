@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "base/Loaded.h"
+#include "base/Report.h"
 #include "config/IniRules.h"
 #include "config/IniTextDecoder.h"
 

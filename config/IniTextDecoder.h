@@ -2,33 +2,13 @@
 // Turns the bytes of an INI file, as they are read piece by piece, into 8-bit text in the
 // locale's character set: a file that starts with FF FE is UTF-16LE and is converted, any other
 // file passes unchanged, less a UTF-8 byte-order mark that an editor may have put in front.
-#include <iconv.h>
-
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "charset/Utf16ToLocale.h"
+
 namespace config {
-
-// UTF-16LE to the character set of the program's locale (the one setlocale chose). A character
-// that the locale cannot show, or a broken surrogate, becomes "?".
-class Utf16ToLocale {
-public:
-    Utf16ToLocale();
-    ~Utf16ToLocale();
-    Utf16ToLocale(const Utf16ToLocale&) = delete;
-    Utf16ToLocale& operator=(const Utf16ToLocale&) = delete;
-
-    // Appends the conversion of `bytes` to `text`; a code unit or surrogate pair cut by the end
-    // of `bytes` waits for the next call.
-    void Convert(std::string_view bytes, std::string& text);
-    // The end of the input: a surrogate left without its partner becomes "?".
-    void Finish(std::string& text);
-
-private:
-    iconv_t converter_;
-    std::string carry_;
-};
 
 class IniTextDecoder {
 public:
@@ -42,7 +22,7 @@ private:
 
     bool decided_ = false;
     std::string head_;  // the first bytes, held until the byte-order mark can be told
-    std::unique_ptr<Utf16ToLocale> utf16_;
+    std::unique_ptr<ui::Utf16ToLocale> utf16_;
 };
 
 }  // namespace config

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "locale/EraCalendar.h"
+#include "locale/LocalTime.h"
 
 namespace ui {
 
@@ -190,7 +191,7 @@ LocalDateTime SecondsLater(const LocalDateTime& time, long long seconds) {
     t.tm_min = time.Minute;
     t.tm_sec = time.Second + static_cast<int>(seconds);
     timegm(&t);  // normalises the fields
-    return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_wday, t.tm_hour, t.tm_min, t.tm_sec};
+    return FromBrokenDownTime(t);
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "config/ConfigFolder.h"
+#include "screens/EntryCaption.h"
 #include "screens/Layout.h"
 #include "screens/Unitbotton.h"
 #include "screens/Unitleft.h"
@@ -44,12 +45,12 @@ constexpr config::IniKey kLayoutKeys[] = {
     {"FormBottom", "Panel4"}, {"FormBottom", "Panel5"}, {"FormBottom", "Panel6"},
 };
 
-// Bar and menu texts: each key's value, or the key's own name, with one blank appended, into
-// the element of the same name.
+// Bar and menu texts: each key's value, or the key's own name, as the caption of the element of
+// the same name.
 void ReadBarCaptions(const config::IniValues& layout, ui::TForm& form, const char* section,
                      std::initializer_list<const char*> keys) {
     for (const char* key : keys)
-        form.Find<ui::TPanel>(key)->SetCaption(layout.ReadString(section, key, key) + " ");
+        form.Find<ui::TPanel>(key)->SetCaption(EntryCaption(layout.ReadString(section, key, key)));
 }
 
 }  // namespace

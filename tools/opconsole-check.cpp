@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/OptionParser.h"
+#include "base/Report.h"
 #include "config/ConfigFolder.h"
 #include "config/IniFile.h"
 #include "config/IniRules.h"
@@ -34,8 +36,8 @@ constexpr std::string_view kHelp =
     "Exit status: 0 when there is no error (warnings allowed), 1 when there is one,\n"
     "2 for a usage error.\n";
 
-constexpr tools::KnownOption kOptions[] = {
-    {"config-dir", true}, {"size", true}, {"quiet", false}, {"help", false}};
+constexpr app::OptionName kOptions[] = {
+    {"config-dir", 0, "DIR"}, {"size", 0, "WxH"}, {"quiet"}, {"help"}};
 
 constexpr const char* kLayoutFile = "default.ini";
 
@@ -46,22 +48,23 @@ struct Request {
     bool Help = false;
 };
 
-std::optional<std::string> Read(const tools::ParsedCommandLine& line, Request& request) {
-    if (!line.Error.empty()) return line.Error;
-    for (const tools::ParsedOption& option : line.Options) {
-        if (option.Name == "config-dir") {
+std::optional<std::string> Read(const app::GivenOptions& line, Request& request) {
+    for (const app::GivenOption& option : line.Given) {
+        const std::string_view name = kOptions[option.Index].Long;
+        if (name == "config-dir") {
             if (auto error = tools::TakeConfigDir(option.Value, request.ConfigDir)) return error;
-        } else if (option.Name == "size") {
+        } else if (name == "size") {
             tools::ScreenSize size;
             if (auto error = tools::TakeSize(option.Value, size)) return error;
             if (std::ranges::find(request.Sizes, size) == request.Sizes.end())
                 request.Sizes.push_back(size);
-        } else if (option.Name == "quiet") {
+        } else if (name == "quiet") {
             request.Quiet = true;
-        } else if (option.Name == "help") {
+        } else if (name == "help") {
             request.Help = true;
         }
     }
+    if (!line.Error.empty()) return line.Error;
     if (request.Sizes.empty()) request.Sizes.push_back({1920, 1080});
     return std::nullopt;
 }
@@ -127,8 +130,8 @@ int main(int argc, char* argv[]) {
     config::ReportOversizeFilesTo(nullptr);
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
     Request request;
-    if (auto error = Read(tools::ParseOptions(arguments, kOptions), request))
-        return tools::UsageError("opconsole-check", *error, kUsage);
+    if (auto error = Read(app::ParseOptions(arguments, kOptions), request))
+        return app::ReportMisuse(*error, kUsage);
     if (request.Help) {
         std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
         std::fwrite(kHelp.data(), 1, kHelp.size(), stdout);
@@ -139,7 +142,7 @@ int main(int argc, char* argv[]) {
         findings.Print(stdout, request.Quiet);
         return findings.HasErrors() ? 1 : 0;
     } catch (const std::exception& failure) {
-        std::fprintf(stderr, "opconsole-check: %s\n", failure.what());
+        ui::Report(failure.what());
         return 1;
     }
 }

@@ -10,7 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/OptionParser.h"
+#include "base/Loaded.h"
+#include "base/Report.h"
 #include "config/ConfigFolder.h"
+#include "locale/LocalTime.h"
+#include "screens/EntryCaption.h"
 #include "tools/CommandLine.h"
 #include "tools/HeadlessConsole.h"
 #include "tools/Png.h"
@@ -35,9 +40,9 @@ constexpr std::string_view kHelp =
     "Without --show-frame or --page: the picture alone, as at start.\n"
     "Exit status: 0 when the picture was written, 1 when it could not be, 2 for a usage error.\n";
 
-constexpr tools::KnownOption kOptions[] = {
-    {"config-dir", true}, {"size", true}, {"show-frame", false}, {"page", true},
-    {"time", true},       {"o", true},    {"help", false},
+constexpr app::OptionName kOptions[] = {
+    {"config-dir", 0, "DIR"}, {"size", 0, "WxH"}, {"show-frame"}, {"page", 0, "TEXT"},
+    {"time", 0, "TIME"},      {"", 'o', "FILE"},  {"help"},
 };
 
 struct Request {
@@ -51,38 +56,40 @@ struct Request {
 };
 
 // Fills `request` from the command line; returns the error, or nothing.
-std::optional<std::string> Read(const tools::ParsedCommandLine& line, Request& request) {
-    if (!line.Error.empty()) return line.Error;
+std::optional<std::string> Read(const app::GivenOptions& line, Request& request) {
     std::optional<ui::LocalDateTime> time;
-    for (const tools::ParsedOption& option : line.Options) {
-        if (option.Name == "config-dir") {
+    for (const app::GivenOption& option : line.Given) {
+        const app::OptionName& name = kOptions[option.Index];
+        if (name.Long == "config-dir") {
             if (auto error = tools::TakeConfigDir(option.Value, request.ConfigDir)) return error;
-        } else if (option.Name == "size") {
+        } else if (name.Long == "size") {
             if (auto error = tools::TakeSize(option.Value, request.Size)) return error;
-        } else if (option.Name == "show-frame") {
+        } else if (name.Long == "show-frame") {
             request.ShowFrame = true;
-        } else if (option.Name == "page") {
+        } else if (name.Long == "page") {
             request.Page = option.Value;
-        } else if (option.Name == "time") {
+        } else if (name.Long == "time") {
             time = tools::ParseTime(option.Value);
-            if (!time) return "bad time '" + option.Value + "': give \"YYYY-MM-DD HH:MM:SS\"";
-        } else if (option.Name == "o") {
+            if (!time)
+                return "invalid time " + app::Quoted(option.Value) + " (\"YYYY-MM-DD HH:MM:SS\")";
+        } else if (name.Short == 'o') {
             if (option.Value.empty()) return "the output file must not be empty";
             request.Output = option.Value;
-        } else if (option.Name == "help") {
+        } else if (name.Long == "help") {
             request.Help = true;
         }
     }
+    if (!line.Error.empty()) return line.Error;
     if (request.Output.empty() && !request.Help) return "no output file: give -o FILE.png";
-    request.Time = time ? *time : tools::LocalTimeNow();
+    request.Time = time ? *time : ui::LocalTimeNow();
     return std::nullopt;
 }
 
 std::string EntryList(tools::HeadlessConsole& console) {
     std::string list;
     for (const ui::TPanel* entry : console.MenuEntries()) {
-        if (entry->Caption() == " ") continue;
-        std::string text = entry->Caption().substr(0, entry->Caption().size() - 1);
+        const std::string text = screens::EntryText(entry->Caption());
+        if (text.empty()) continue;
         list += (list.empty() ? "\"" : ", \"") + text + "\"";
     }
     return list.empty() ? "none" : list;
@@ -93,20 +100,17 @@ int Render(const Request& request) {
     // The console shows its defaults without a folder; the picture says so, and so does this.
     std::error_code error;
     if (!request.ConfigDir.empty() && !std::filesystem::is_directory(request.ConfigDir, error))
-        std::fprintf(stderr,
-                     "opconsole-preview: warning: %s is no folder; every text is its default\n",
-                     request.ConfigDir.c_str());
+        ui::Report("warning: " + request.ConfigDir + " is no folder; every text is its default");
     tools::HeadlessConsole console(request.Size, request.Time);
     if (request.ShowFrame || request.Page) console.ShowFrame();
     if (request.Page && !console.ChooseEntry(*request.Page)) {
-        std::fprintf(stderr, "opconsole-preview: the menu has no entry \"%s\"; its entries: %s\n",
-                     request.Page->c_str(), EntryList(console).c_str());
+        ui::Report("the menu has no entry \"" + *request.Page +
+                   "\"; its entries: " + EntryList(console));
         return 1;
     }
     std::string failure = tools::WritePng(console.Frame(), request.Output);
     if (!failure.empty()) {
-        std::fprintf(stderr, "opconsole-preview: %s: %s\n", request.Output.c_str(),
-                     failure.c_str());
+        ui::ReportFailure(request.Output, failure);
         return 1;
     }
     return 0;
@@ -119,8 +123,8 @@ int main(int argc, char* argv[]) {
     std::setlocale(LC_ALL, "");
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
     Request request;
-    if (auto error = Read(tools::ParseOptions(arguments, kOptions), request))
-        return tools::UsageError("opconsole-preview", *error, kUsage);
+    if (auto error = Read(app::ParseOptions(arguments, kOptions), request))
+        return app::ReportMisuse(*error, kUsage);
     if (request.Help) {
         std::fwrite(kUsage.data(), 1, kUsage.size(), stdout);
         std::fwrite(kHelp.data(), 1, kHelp.size(), stdout);
@@ -129,7 +133,7 @@ int main(int argc, char* argv[]) {
     try {
         return Render(request);
     } catch (const std::exception& failure) {
-        std::fprintf(stderr, "opconsole-preview: %s\n", failure.what());
+        ui::Report(failure.what());
         return 1;
     }
 }

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
+#include "base/Report.h"
+#include "locale/LocalTime.h"
 #include "locale/PosixLocale.h"
 #include "platform/posix/WaitReadable.h"
 #include "platform/sdl/NativeWindow.h"
@@ -201,15 +201,7 @@ int SdlPlatform::PixelsPerInch() {
 
 TimePoint SdlPlatform::Now() { return Clock::now(); }
 
-LocalDateTime SdlPlatform::LocalNow() {
-    // Reading the zone each time lets the clock follow a change of the system's time zone.
-    tzset();
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_wday,
-            local.tm_hour,        local.tm_min,     local.tm_sec};
-}
+LocalDateTime SdlPlatform::LocalNow() { return LocalTimeNow(); }
 
 LocaleFormats SdlPlatform::ReadLocaleFormats() { return ReadPosixLocaleFormats(); }
 
@@ -383,16 +375,15 @@ void SdlPlatform::KeepAbove(bool above) {
     if (above) SDL_RaiseWindow(window_);
 }
 
+// On stderr the line starts with the program's name, as every other line there does; the title is
+// the box's only.
 void SdlPlatform::ShowError(const std::string& title, const std::string& message) {
-    if (errorsOnStderr_) {
+    if (errorsOnStderr_ || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(),
+                                                    message.c_str(), window_) != 0) {
         std::string line = message;
         std::replace(line.begin(), line.end(), '\n', ' ');
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), line.c_str());
-        return;
+        Report(line);
     }
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), window_) !=
-        0)
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
 }
 
 }  // namespace ui

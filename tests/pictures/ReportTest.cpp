@@ -2,14 +2,13 @@
 // the caller goes on without it, as the screens do with their pictures.
 #include <gtest/gtest.h>
 
-#include <errno.h>
-
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "assets/Pictures.h"
 #include "base/Loaded.h"
+#include "base/Report.h"
 #include "pictures/Picture.h"
 
 namespace {
@@ -42,8 +41,7 @@ TEST(PictureReport, ADamagedPictureIsReportedOnceWithItsNameAndLeftOut) {
         const std::string said = testing::internal::GetCapturedStderr();
 
         EXPECT_EQ(shown, nullptr);
-        const std::string start =
-            std::string(program_invocation_short_name) + ": " + c.name + ": " + c.reason;
+        const std::string start = std::string(ui::ProgramName()) + ": " + c.name + ": " + c.reason;
         EXPECT_TRUE(said.starts_with(start)) << said;
         EXPECT_TRUE(said.ends_with("\n")) << said;
         EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;

@@ -6,6 +6,7 @@
 
 #include "config/ConfigFolder.h"
 #include "config/IniRules.h"
+#include "screens/EntryCaption.h"
 #include "screens/Unitleft.h"
 
 namespace tools::check {
@@ -14,11 +15,8 @@ namespace {
 
 constexpr const char* kMenuSection = "FormLeft";
 
-// A menu entry shows the value of the key of its own name, with one blank appended.
-std::string EntryText(const ui::TPanel& entry) {
-    const std::string& caption = entry.Caption();
-    return caption.substr(0, caption.size() - 1);
-}
+// A menu entry shows the value of the key of its own name.
+std::string EntryText(const ui::TPanel& entry) { return screens::EntryText(entry.Caption()); }
 
 // Where the entry's text comes from: its key's line, else its section's, else the file.
 int EntryLine(const Folder& folder, const ui::TPanel& entry) {
@@ -58,8 +56,8 @@ void CheckMenu(const Folder& folder, Findings& findings) {
     console.ShowFrame();
     const std::string prefix = config::ConfigFolder();
     for (ui::TPanel* entry : console.MenuEntries()) {
-        if (entry->Caption() == " ") continue;  // a blank entry opens nothing
         std::string text = EntryText(*entry);
+        if (text.empty()) continue;  // a blank entry opens nothing
         std::string named = EntryName(folder, *entry);
         console.Click(*entry);
         const std::string& path = screens::PageConfig->FileName();

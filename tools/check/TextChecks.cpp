@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <optional>
 
+#include "screens/EntryCaption.h"
 #include "screens/Unitbotton.h"
 #include "screens/Unitleft.h"
 #include "screens/Unitsystem.h"
@@ -173,7 +174,7 @@ void CheckTextWidths(const Folder& folder, const ConsoleReads& reads, ScreenSize
             CheckBarPanels(*form, reads.Layout, folder.Layout, sizeText, findings);
     }
     for (ui::TPanel* entry : console.MenuEntries()) {
-        if (entry->Caption() == " ") continue;
+        if (screens::EntryText(entry->Caption()).empty()) continue;  // a blank entry opens nothing
         console.Click(*entry);
         const std::string& path = screens::PageConfig->FileName();
         if (path.empty() || Inspect(path).State != FileState::Readable) continue;
