@@ -13,7 +13,7 @@ class TFormBack : public ui::TForm {
 public:
     TFormBack();
 
-    ui::TImage* Image1;
+    ui::TImage* Image1 = nullptr;
 
     void FormResize(ui::TObject* Sender);
     void FormClick(ui::TObject* Sender);
