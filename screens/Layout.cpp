@@ -1,42 +1,34 @@
 #include "screens/Layout.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include "base/Loaded.h"
 #include "pictures/Picture.h"
 #include "toolkit/Application.h"
-#include "toolkit/Image.h"
-#include "toolkit/Label.h"
-#include "toolkit/Panel.h"
-#include "toolkit/Timer.h"
 
 namespace screens {
 
-namespace {
-
 using namespace ui;
 
-// The stored layouts are for 96 pixels per inch and a window font whose "0" is 13 pixels high.
-// On another screen every length is multiplied by measured / 13, halves away from zero.
-struct Scale {
-    int Measured = 13;
-    int Design = 13;
+int Scale::operator()(int value) const {
+    long long product = static_cast<long long>(value) * Measured;
+    long long quotient = product / Design;
+    if (2 * std::llabs(product % Design) >= Design) quotient += product < 0 ? -1 : 1;
+    return static_cast<int>(quotient);
+}
 
-    int operator()(int value) const {
-        long long product = static_cast<long long>(value) * Measured;
-        long long quotient = product / Design;
-        if (2 * std::llabs(product % Design) >= Design) quotient += product < 0 ? -1 : 1;
-        return static_cast<int>(quotient);
-    }
-    Rect operator()(const Rect& r) const {
-        int left = (*this)(r.Left);
-        int top = (*this)(r.Top);
-        return {left, top, (*this)(r.Right()) - left, (*this)(r.Bottom()) - top};
-    }
-    TFont operator()(const FontRecord& font) const {
-        return {"Tahoma", (*this)(font.Height), font.Color};
-    }
-};
+Rect Scale::operator()(const Rect& r) const {
+    int left = (*this)(r.Left);
+    int top = (*this)(r.Top);
+    return {left, top, (*this)(r.Right()) - left, (*this)(r.Bottom()) - top};
+}
+
+TFont Scale::operator()(const FontRecord& font) const {
+    return {"Tahoma", (*this)(font.Height), font.Color};
+}
+
+namespace {
 
 TFont WindowFontFor(int pixelsPerInch) {
     TFont font{"Tahoma", kWindowFont.Height, kWindowFont.Color};
@@ -44,92 +36,11 @@ TFont WindowFontFor(int pixelsPerInch) {
     return font;
 }
 
-class Builder {
-public:
-    Builder(TForm& form, const Scale& scale) : form_(form), scale_(scale) {}
-
-    void Create(const BoundElement& e) {
-        switch (e.Properties.Kind) {
-            case ElementKind::Panel: CreatePanel(e); break;
-            case ElementKind::Label: CreateLabel(e); break;
-            case ElementKind::Image: CreateImage(e); break;
-            case ElementKind::Timer: CreateTimer(e); break;
-        }
-    }
-
-private:
-    TWinControl* ParentOf(const ElementProperties& e) {
-        return e.Parent ? static_cast<TWinControl*>(form_.Find<TPanel>(e.Parent)) : &form_;
-    }
-
-    void Place(TControl& control, const BoundElement& element) {
-        const ElementProperties& e = element.Properties;
-        control.SetBounds(scale_(e.Bounds));
-        control.SetAnchors(e.Anchors);
-        control.SetVisible(e.Visible);
-        control.OnClick = element.OnClick;
-    }
-
-    void CreatePanel(const BoundElement& element) {
-        const ElementProperties& e = element.Properties;
-        auto* panel = form_.Own(std::make_unique<TPanel>(ParentOf(e), e.Name), e.Name);
-        Place(*panel, element);
-        panel->SetColor(e.Color);
-        panel->SetFont(scale_(e.Font));
-        panel->SetCaption(e.Caption);
-        panel->SetAlignment(e.Alignment.Horizontal);
-        panel->SetVerticalAlignment(e.Alignment.Vertical);
-        panel->SetBiDiMode(e.BiDiMode);
-        panel->OnResize = element.OnResize;
-    }
-
-    void CreateLabel(const BoundElement& element) {
-        const ElementProperties& e = element.Properties;
-        TWinControl* parent = ParentOf(e);
-        auto* label = form_.Own(std::make_unique<TLabel>(parent, e.Name), e.Name);
-        Place(*label, element);
-        // A label takes its parent's colour.
-        label->SetColor(parent == &form_ ? form_.Color() : static_cast<TPanel*>(parent)->Color());
-        label->SetAlignment(e.Alignment.Horizontal);
-        label->SetBiDiMode(e.BiDiMode);
-        label->SetFont(scale_(e.Font));
-        label->SetCaption(e.Caption);
-        label->AdjustSize();
-    }
-
-    void CreateImage(const BoundElement& element) {
-        const ElementProperties& e = element.Properties;
-        auto* image = form_.Own(std::make_unique<TImage>(ParentOf(e), e.Name), e.Name);
-        Place(*image, element);
-        const ImageSettings& s = e.Image;
-        image->SetAutoSize(s.AutoSize);
-        image->SetTransparent(s.Transparent);
-        image->SetStretch(s.Stretch);
-        image->SetProportional(s.Proportional);
-        image->SetCenter(s.Center);
-        // A damaged picture is told of once and left out; the element shows what lies beneath.
-        image->SetPicture(
-            ValueOrReport(LoadGraphic(assets::Bytes(e.Picture)), assets::FileName(e.Picture), {}));
-    }
-
-    void CreateTimer(const BoundElement& element) {
-        const ElementProperties& e = element.Properties;
-        auto* timer = form_.Own(std::make_unique<TTimer>(form_.Owner(), e.Name), e.Name);
-        timer->SetInterval(e.Interval);
-        timer->SetEnabled(e.Enabled);
-        timer->OnTimer = element.OnTimer;
-    }
-
-    TForm& form_;
-    const Scale& scale_;
-};
-
 }  // namespace
 
-void BuildLayout(TForm& form, const WindowProperties& window,
-                 std::span<const BoundElement> elements) {
+ElementBuilder::ElementBuilder(TForm& form, const WindowProperties& window) : form_(form) {
     TFont windowFont = WindowFontFor(form.Owner().GetPlatform().PixelsPerInch());
-    Scale scale{MeasureCaption(windowFont, "0").Height, 13};
+    scale_ = {MeasureCaption(windowFont, "0").Height, 13};
 
     form.SetCaption(window.Caption);
     form.SetBorderStyle(TBorderStyle::bsNone);
@@ -140,10 +51,64 @@ void BuildLayout(TForm& form, const WindowProperties& window,
     form.SetAlphaBlend(window.AlphaBlend);
     form.SetAlphaBlendValue(window.AlphaBlendValue);
     form.SetTransparentColor(window.TransparentColor);
-    form.SetBounds({0, 0, scale(window.ClientWidth), scale(window.ClientHeight)});
+    form.SetBounds({0, 0, scale_(window.ClientWidth), scale_(window.ClientHeight)});
+}
 
-    Builder builder(form, scale);
-    for (const BoundElement& element : elements) builder.Create(element);
+void ElementBuilder::Place(TControl& control, const ElementProperties& e,
+                           const BoundEvents& events) {
+    control.SetBounds(scale_(e.Bounds));
+    control.SetAnchors(e.Anchors);
+    control.SetVisible(e.Visible);
+    control.OnClick = events.OnClick;
+}
+
+void ElementBuilder::Fill(TPanel*& member, TWinControl& parent, const ElementProperties& e,
+                          const BoundEvents& events) {
+    member = form_.Own(std::make_unique<TPanel>(&parent, e.Name), e.Name);
+    Place(*member, e, events);
+    member->SetColor(e.Color);
+    member->SetFont(scale_(e.Font));
+    member->SetCaption(e.Caption);
+    member->SetAlignment(e.Alignment.Horizontal);
+    member->SetVerticalAlignment(e.Alignment.Vertical);
+    member->SetBiDiMode(e.BiDiMode);
+    member->OnResize = events.OnResize;
+}
+
+void ElementBuilder::Fill(TLabel*& member, TWinControl& parent, const ElementProperties& e,
+                          const BoundEvents& events) {
+    member = form_.Own(std::make_unique<TLabel>(&parent, e.Name), e.Name);
+    Place(*member, e, events);
+    // A label takes its parent's colour.
+    member->SetColor(&parent == &form_ ? form_.Color() : static_cast<TPanel&>(parent).Color());
+    member->SetAlignment(e.Alignment.Horizontal);
+    member->SetBiDiMode(e.BiDiMode);
+    member->SetFont(scale_(e.Font));
+    member->SetCaption(e.Caption);
+    member->AdjustSize();
+}
+
+void ElementBuilder::Fill(TImage*& member, TWinControl& parent, const ElementProperties& e,
+                          const BoundEvents& events) {
+    member = form_.Own(std::make_unique<TImage>(&parent, e.Name), e.Name);
+    Place(*member, e, events);
+    const ImageSettings& s = e.Image;
+    member->SetAutoSize(s.AutoSize);
+    member->SetTransparent(s.Transparent);
+    member->SetStretch(s.Stretch);
+    member->SetProportional(s.Proportional);
+    member->SetCenter(s.Center);
+    // A damaged picture is told of once and left out; the element shows what lies beneath.
+    member->SetPicture(
+        ValueOrReport(LoadGraphic(assets::Bytes(e.Picture)), assets::FileName(e.Picture), {}));
+}
+
+void ElementBuilder::Fill(TTimer*& member, TWinControl&, const ElementProperties& e,
+                          const BoundEvents& events) {
+    member = form_.Own(std::make_unique<TTimer>(form_.Owner(), e.Name), e.Name);
+    member->SetInterval(e.Interval);
+    member->SetEnabled(e.Enabled);
+    member->OnTimer = events.OnTimer;
 }
 
 }  // namespace screens

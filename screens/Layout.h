@@ -1,16 +1,25 @@
 #pragma once
 // A screen's stored layout is data: a window record and a table of element records in their
 // stored order. One builder turns them into a window with its elements, scaled to the screen's
-// resolution. A record names its handlers as members of its screen class, so a handler that
-// does not exist, or belongs to another screen, does not compile.
+// resolution. A record names the member of its screen class that the element fills, its parent
+// panel and its handlers as members too, so an element or a handler that does not exist, is of
+// another kind or belongs to another screen does not compile.
+#include <cstddef>
 #include <span>
-#include <vector>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <variant>
 
 #include "assets/Pictures.h"
 #include "screens/Palette.h"
 #include "text/Text.h"
 #include "toolkit/Anchors.h"
 #include "toolkit/Form.h"
+#include "toolkit/Image.h"
+#include "toolkit/Label.h"
+#include "toolkit/Panel.h"
+#include "toolkit/Timer.h"
 
 namespace screens {
 
@@ -20,8 +29,6 @@ using ui::akRight;
 using ui::akTop;
 using ui::Rect;
 using ui::TAnchors;
-
-enum class ElementKind { Panel, Label, Image, Timer };
 
 struct TextAlignment {
     ui::TAlignment Horizontal = ui::TAlignment::taCenter;
@@ -45,20 +52,25 @@ struct ImageSettings {
 constexpr ImageSettings kMask{.AutoSize = true, .Transparent = true};
 constexpr ImageSettings kFitted{.Stretch = true, .Proportional = true, .Center = true};
 
-constexpr const char* kWindow = nullptr;
+// The member of the screen class that an element fills. Its type is the element's kind, so the
+// builder makes a panel for a panel's member, a label for a label's, and so on.
+template <class Form>
+using ElementMember = std::variant<ui::TPanel * Form::*, ui::TLabel * Form::*, ui::TImage * Form::*,
+                                   ui::TTimer * Form::*>;
+
+// An element's parent panel, as the member that holds it; kWindow for the window itself.
+template <class Form>
+using ParentMember = std::type_identity_t<ui::TPanel * Form::*>;
+constexpr std::nullptr_t kWindow = nullptr;
 
 // A handler is a member of the screen class; the builder calls it on the screen being built.
 template <class Form>
-using Handler = void (Form::*)(ui::TObject* Sender);
+using Handler = std::type_identity_t<void (Form::*)(ui::TObject* Sender)>;
 
-template <class Form>
-struct ElementRecord;
-
-// An element's stored properties.
+// An element's stored properties. The name is the one it was designed with, which the
+// configuration's keys and the design captions repeat.
 struct ElementProperties {
-    ElementKind Kind = ElementKind::Panel;
     const char* Name = "";
-    const char* Parent = kWindow;
     Rect Bounds;
     TAnchors Anchors = ui::akLeftTop;
     TColor Color = Black;
@@ -71,21 +83,6 @@ struct ElementProperties {
     ImageSettings Image;
     bool Enabled = true;  // timers
     int Interval = 1000;
-
-    constexpr ElementProperties Hidden() const {
-        ElementProperties e = *this;
-        e.Visible = false;
-        return e;
-    }
-    // The element with a handler: the screen class is the handler's.
-    template <class Form>
-    constexpr ElementRecord<Form> WithOnClick(Handler<Form> handler) const {
-        return {*this, {.OnClick = handler}};
-    }
-    template <class Form>
-    constexpr ElementRecord<Form> WithOnResize(Handler<Form> handler) const {
-        return {*this, {.OnResize = handler}};
-    }
 };
 
 template <class Form>
@@ -95,44 +92,68 @@ struct ElementEvents {
     Handler<Form> OnTimer = nullptr;
 };
 
-// One row of a screen's element table: the element and the members of the screen that handle
-// its events. An element without handlers stands in the table as it is.
+// One row of a screen's element table: the member it fills, its parent, its stored properties
+// and the members of the screen that handle its events.
 template <class Form>
 struct ElementRecord {
-    constexpr ElementRecord(const ElementProperties& properties, ElementEvents<Form> events = {})
-        : Properties(properties), Events(events) {}
-
+    ElementMember<Form> Member;
+    ui::TPanel* Form::*Parent = kWindow;
     ElementProperties Properties;
     ElementEvents<Form> Events;
+
+    constexpr ElementRecord Hidden() const {
+        ElementRecord e = *this;
+        e.Properties.Visible = false;
+        return e;
+    }
+    constexpr ElementRecord WithOnClick(Handler<Form> handler) const {
+        ElementRecord e = *this;
+        e.Events.OnClick = handler;
+        return e;
+    }
+    constexpr ElementRecord WithOnResize(Handler<Form> handler) const {
+        ElementRecord e = *this;
+        e.Events.OnResize = handler;
+        return e;
+    }
 };
 
-constexpr ElementProperties Panel(const char* name, Rect bounds, TAnchors anchors, TColor fill,
-                                  const char* caption, FontRecord font, TextAlignment alignment) {
-    return {.Kind = ElementKind::Panel,
-            .Name = name,
-            .Bounds = bounds,
-            .Anchors = anchors,
-            .Color = fill,
-            .Caption = caption,
-            .Font = font,
-            .Alignment = alignment};
-}
-
-constexpr ElementProperties Image(const char* name, const char* parent, Rect bounds,
-                                  assets::Picture picture, ImageSettings settings) {
-    return {.Kind = ElementKind::Image,
-            .Name = name,
-            .Parent = parent,
-            .Bounds = bounds,
-            .Picture = picture,
-            .Image = settings};
+// Any element: the member it fills and its stored properties.
+template <class Form, class Kind>
+constexpr ElementRecord<Form> Element(Kind* Form::*member, const ElementProperties& properties) {
+    return {.Member = member, .Properties = properties};
 }
 
 template <class Form>
-constexpr ElementRecord<Form> Timer(const char* name, bool enabled, int interval,
-                                    Handler<Form> onTimer) {
-    return {{.Kind = ElementKind::Timer, .Name = name, .Enabled = enabled, .Interval = interval},
-            {.OnTimer = onTimer}};
+constexpr ElementRecord<Form> Panel(ui::TPanel* Form::*member, const char* name, Rect bounds,
+                                    TAnchors anchors, TColor fill, const char* caption,
+                                    FontRecord font, TextAlignment alignment) {
+    return Element(member, {.Name = name,
+                            .Bounds = bounds,
+                            .Anchors = anchors,
+                            .Color = fill,
+                            .Caption = caption,
+                            .Font = font,
+                            .Alignment = alignment});
+}
+
+template <class Form>
+constexpr ElementRecord<Form> Image(ui::TImage* Form::*member, const char* name,
+                                    ParentMember<Form> parent, Rect bounds, assets::Picture picture,
+                                    ImageSettings settings) {
+    ElementRecord<Form> image =
+        Element(member, {.Name = name, .Bounds = bounds, .Picture = picture, .Image = settings});
+    image.Parent = parent;
+    return image;
+}
+
+template <class Form>
+constexpr ElementRecord<Form> Timer(ui::TTimer* Form::*member, const char* name, bool enabled,
+                                    int interval, Handler<Form> onTimer) {
+    ElementRecord<Form> timer =
+        Element(member, {.Name = name, .Enabled = enabled, .Interval = interval});
+    timer.Events.OnTimer = onTimer;
+    return timer;
 }
 
 struct WindowProperties {
@@ -162,17 +183,47 @@ struct WindowRecord {
     WindowEvents<Form> Events;
 };
 
-// An element with its handlers bound to the window being built.
-struct BoundElement {
-    ElementProperties Properties;
+// The handlers of one element, bound to the screen being built.
+struct BoundEvents {
     ui::TNotifyEvent OnClick;
     ui::TNotifyEvent OnResize;
     ui::TNotifyEvent OnTimer;
 };
 
-// Gives the window its stored properties and size, then creates its elements in order.
-void BuildLayout(ui::TForm& form, const WindowProperties& window,
-                 std::span<const BoundElement> elements);
+// The stored layouts are for 96 pixels per inch and a window font whose "0" is 13 pixels high.
+// On another screen every length is multiplied by measured / 13, halves away from zero.
+struct Scale {
+    int Measured = 13;
+    int Design = 13;
+
+    int operator()(int value) const;
+    Rect operator()(const Rect& r) const;
+    ui::TFont operator()(const FontRecord& font) const;
+};
+
+// Makes a window's elements one at a time, scaled to the screen's resolution, each into the
+// member that its row names; the member's kind says what is made.
+class ElementBuilder {
+public:
+    // Gives the window its stored properties and its size on this screen.
+    ElementBuilder(ui::TForm& form, const WindowProperties& window);
+
+    void Fill(ui::TPanel*& member, ui::TWinControl& parent, const ElementProperties& e,
+              const BoundEvents& events);
+    void Fill(ui::TLabel*& member, ui::TWinControl& parent, const ElementProperties& e,
+              const BoundEvents& events);
+    void Fill(ui::TImage*& member, ui::TWinControl& parent, const ElementProperties& e,
+              const BoundEvents& events);
+    // A timer has no parent and no place on the screen.
+    void Fill(ui::TTimer*& member, ui::TWinControl& parent, const ElementProperties& e,
+              const BoundEvents& events);
+
+private:
+    void Place(ui::TControl& control, const ElementProperties& e, const BoundEvents& events);
+
+    ui::TForm& form_;
+    Scale scale_;
+};
 
 template <class Form>
 ui::TNotifyEvent Bind(Form& form, Handler<Form> handler) {
@@ -180,16 +231,36 @@ ui::TNotifyEvent Bind(Form& form, Handler<Form> handler) {
     return [&form, handler](ui::TObject* Sender) { (form.*handler)(Sender); };
 }
 
+// The parent of a row: a panel of an earlier row, or the window. A parent made later than its
+// element, or a member filled twice, is a mistake in the table that the first start shows.
+template <class Form>
+ui::TWinControl& ParentOf(Form& form, const ElementRecord<Form>& element) {
+    if (!element.Parent) return form;
+    ui::TPanel* parent = form.*element.Parent;
+    if (!parent)
+        throw std::logic_error(std::string("element ") + element.Properties.Name +
+                               ": its parent comes later in the table");
+    return *parent;
+}
+
 template <class Form>
 void BuildLayout(Form& form, const WindowRecord<Form>& window,
                  std::span<const ElementRecord<Form>> elements) {
-    std::vector<BoundElement> bound;
-    for (const ElementRecord<Form>& element : elements)
-        bound.push_back({.Properties = element.Properties,
-                         .OnClick = Bind(form, element.Events.OnClick),
-                         .OnResize = Bind(form, element.Events.OnResize),
-                         .OnTimer = Bind(form, element.Events.OnTimer)});
-    BuildLayout(form, window.Properties, bound);
+    ElementBuilder builder(form, window.Properties);
+    for (const ElementRecord<Form>& element : elements) {
+        ui::TWinControl& parent = ParentOf(form, element);
+        const BoundEvents events{.OnClick = Bind(form, element.Events.OnClick),
+                                 .OnResize = Bind(form, element.Events.OnResize),
+                                 .OnTimer = Bind(form, element.Events.OnTimer)};
+        std::visit(
+            [&](auto member) {
+                if (form.*member)
+                    throw std::logic_error(std::string("element ") + element.Properties.Name +
+                                           ": its member is filled by an earlier row");
+                builder.Fill(form.*member, parent, element.Properties, events);
+            },
+            element.Member);
+    }
     form.OnCreate = Bind(form, window.Events.OnCreate);
     form.OnShow = Bind(form, window.Events.OnShow);
     form.OnResize = Bind(form, window.Events.OnResize);

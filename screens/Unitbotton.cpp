@@ -20,17 +20,17 @@ const WindowRecord<TFormBottom> kWindowRecord{
                    .AlphaBlend = true, .AlphaBlendValue = 200, .TransparentColor = true}};
 
 const ElementRecord<TFormBottom> kElements[] = {
-    Panel("Panel1", {10, 24, 213, 41}, akLeft | akTop, Orange, "Panel1", kBarFont, kRightTop),
-    Image("Image4", "Panel1", {0, 18, 34, 23}, Picture::OuterCornerBottom, kMask),
-    Panel("Panel2", {228, 24, 121, 41}, akLeft | akTop, Orange, "Panel2", kBarFont, kRightTop)
+    Panel(&TFormBottom::Panel1, "Panel1", {10, 24, 213, 41}, akLeft | akTop, Orange, "Panel1", kBarFont, kRightTop),
+    Image(&TFormBottom::Image4, "Image4", &TFormBottom::Panel1, {0, 18, 34, 23}, Picture::OuterCornerBottom, kMask),
+    Panel(&TFormBottom::Panel2, "Panel2", {228, 24, 121, 41}, akLeft | akTop, Orange, "Panel2", kBarFont, kRightTop)
         .WithOnClick(&TFormBottom::Panel2Click),
-    Panel("Panel3", {354, 24, 122, 41}, akLeft | akTop | akRight, Orange, "Panel3", kBarFont, kRightTop),
-    Panel("Panel4", {481, 24, 153, 41}, akTop | akRight, Lavender, "Panel4", kBarFont, kRightTop)
+    Panel(&TFormBottom::Panel3, "Panel3", {354, 24, 122, 41}, akLeft | akTop | akRight, Orange, "Panel3", kBarFont, kRightTop),
+    Panel(&TFormBottom::Panel4, "Panel4", {481, 24, 153, 41}, akTop | akRight, Lavender, "Panel4", kBarFont, kRightTop)
         .WithOnClick(&TFormBottom::Panel4Click),
-    Panel("Panel5", {639, 24, 153, 41}, akTop | akRight, Gold, "Panel5", kBarFont, kRightTop),
-    Image("Image1", "Panel5", {112, 0, 41, 41}, Picture::EndCap, kMask),
-    Panel("Panel6", {10, 0, 213, 24}, akLeft | akTop, Orange, "Panel6", kBarFont, kRightTop),
-    Image("Image3", "Panel6", {179, 0, 34, 23}, Picture::InnerCornerBottom, kMask),
+    Panel(&TFormBottom::Panel5, "Panel5", {639, 24, 153, 41}, akTop | akRight, Gold, "Panel5", kBarFont, kRightTop),
+    Image(&TFormBottom::Image1, "Image1", &TFormBottom::Panel5, {112, 0, 41, 41}, Picture::EndCap, kMask),
+    Panel(&TFormBottom::Panel6, "Panel6", {10, 0, 213, 24}, akLeft | akTop, Orange, "Panel6", kBarFont, kRightTop),
+    Image(&TFormBottom::Image3, "Image3", &TFormBottom::Panel6, {179, 0, 34, 23}, Picture::InnerCornerBottom, kMask),
 };
 // clang-format on
 
@@ -38,15 +38,6 @@ const ElementRecord<TFormBottom> kElements[] = {
 
 TFormBottom::TFormBottom(ui::TApplication& owner) : TForm(owner, kWindowRecord.Properties.Name) {
     BuildLayout<TFormBottom>(*this, kWindowRecord, kElements);
-    Panel1 = Find<ui::TPanel>("Panel1");
-    Panel2 = Find<ui::TPanel>("Panel2");
-    Panel3 = Find<ui::TPanel>("Panel3");
-    Panel4 = Find<ui::TPanel>("Panel4");
-    Panel5 = Find<ui::TPanel>("Panel5");
-    Panel6 = Find<ui::TPanel>("Panel6");
-    Image1 = Find<ui::TImage>("Image1");
-    Image3 = Find<ui::TImage>("Image3");
-    Image4 = Find<ui::TImage>("Image4");
 }
 
 // Exit: closing the main window ends the program.
@@ -57,7 +48,7 @@ void TFormBottom::Panel2Click(ui::TObject* Sender) {
     if (FormLeft->Panel12->Visible()) {
         FormLeft->Panel12->SetVisible(false);
         // The pointer is on this bar, so the menu finds no entry under it and deselects.
-        FormLeft->Panel1->OnClick(Sender);
+        FormLeft->Panel1Click(Sender);
         return;
     }
     FormTop->Hide();

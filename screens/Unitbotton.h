@@ -10,15 +10,15 @@ class TFormBottom : public ui::TForm {
 public:
     explicit TFormBottom(ui::TApplication& owner);
 
-    ui::TPanel* Panel1;
-    ui::TPanel* Panel2;
-    ui::TPanel* Panel3;
-    ui::TPanel* Panel4;
-    ui::TPanel* Panel5;
-    ui::TPanel* Panel6;
-    ui::TImage* Image1;
-    ui::TImage* Image3;
-    ui::TImage* Image4;
+    ui::TPanel* Panel1 = nullptr;
+    ui::TPanel* Panel2 = nullptr;
+    ui::TPanel* Panel3 = nullptr;
+    ui::TPanel* Panel4 = nullptr;
+    ui::TPanel* Panel5 = nullptr;
+    ui::TPanel* Panel6 = nullptr;
+    ui::TImage* Image1 = nullptr;
+    ui::TImage* Image3 = nullptr;
+    ui::TImage* Image4 = nullptr;
 
     void Panel4Click(ui::TObject* Sender);
     void Panel2Click(ui::TObject* Sender);

@@ -21,24 +21,25 @@ const WindowRecord<TFormLeft> kWindowRecord{
                    .ClientHeight = 450, .FormStyle = ui::TFormStyle::fsStayOnTop,
                    .AlphaBlend = true, .AlphaBlendValue = 200, .TransparentColor = true}};
 
-constexpr ElementRecord<TFormLeft> Entry(const char* name, Rect bounds, TAnchors anchors) {
-    return Panel(name, bounds, anchors, Orange, name, kBarFont, kRightTop)
+constexpr ElementRecord<TFormLeft> Entry(ui::TPanel* TFormLeft::*member, const char* name,
+                                         Rect bounds, TAnchors anchors) {
+    return Panel(member, name, bounds, anchors, Orange, name, kBarFont, kRightTop)
         .WithOnClick(&TFormLeft::Panel1Click);
 }
 
 const ElementRecord<TFormLeft> kElements[] = {
-    Entry("Panel1", {10, 0, 179, 36}, akLeft | akTop),
-    Entry("Panel2", {10, 40, 179, 40}, akLeft | akTop),
-    Entry("Panel3", {10, 84, 179, 40}, akLeft | akTop),
-    Entry("Panel4", {10, 128, 179, 40}, akLeft | akTop),
-    Entry("Panel5", {10, 172, 179, 40}, akLeft | akTop),
-    Entry("Panel8", {10, 282, 179, 40}, akLeft | akBottom),
-    Entry("Panel9", {10, 326, 179, 40}, akLeft | akBottom),
-    Entry("Panel10", {10, 370, 179, 40}, akLeft | akBottom),
-    Entry("Panel11", {10, 414, 179, 36}, akLeft | akBottom),
-    Entry("Panel7", {10, 238, 179, 40}, akLeft | akBottom),
-    Entry("Panel6", {10, 216, 179, 17}, akLeft | akTop | akBottom),
-    Panel("Panel12", {194, 215, 12, 20}, akLeft | akTop | akBottom, Blue, "Panel12", kBarFont, kRightTop)
+    Entry(&TFormLeft::Panel1, "Panel1", {10, 0, 179, 36}, akLeft | akTop),
+    Entry(&TFormLeft::Panel2, "Panel2", {10, 40, 179, 40}, akLeft | akTop),
+    Entry(&TFormLeft::Panel3, "Panel3", {10, 84, 179, 40}, akLeft | akTop),
+    Entry(&TFormLeft::Panel4, "Panel4", {10, 128, 179, 40}, akLeft | akTop),
+    Entry(&TFormLeft::Panel5, "Panel5", {10, 172, 179, 40}, akLeft | akTop),
+    Entry(&TFormLeft::Panel8, "Panel8", {10, 282, 179, 40}, akLeft | akBottom),
+    Entry(&TFormLeft::Panel9, "Panel9", {10, 326, 179, 40}, akLeft | akBottom),
+    Entry(&TFormLeft::Panel10, "Panel10", {10, 370, 179, 40}, akLeft | akBottom),
+    Entry(&TFormLeft::Panel11, "Panel11", {10, 414, 179, 36}, akLeft | akBottom),
+    Entry(&TFormLeft::Panel7, "Panel7", {10, 238, 179, 40}, akLeft | akBottom),
+    Entry(&TFormLeft::Panel6, "Panel6", {10, 216, 179, 17}, akLeft | akTop | akBottom),
+    Panel(&TFormLeft::Panel12, "Panel12", {194, 215, 12, 20}, akLeft | akTop | akBottom, Blue, "Panel12", kBarFont, kRightTop)
         .Hidden()
         .WithOnClick(&TFormLeft::Panel1Click),
 };
@@ -58,18 +59,6 @@ bool StaysInFolder(const std::string& fileName) {
 
 TFormLeft::TFormLeft(ui::TApplication& owner) : TForm(owner, kWindowRecord.Properties.Name) {
     BuildLayout<TFormLeft>(*this, kWindowRecord, kElements);
-    Panel1 = Find<ui::TPanel>("Panel1");
-    Panel2 = Find<ui::TPanel>("Panel2");
-    Panel3 = Find<ui::TPanel>("Panel3");
-    Panel4 = Find<ui::TPanel>("Panel4");
-    Panel5 = Find<ui::TPanel>("Panel5");
-    Panel8 = Find<ui::TPanel>("Panel8");
-    Panel9 = Find<ui::TPanel>("Panel9");
-    Panel10 = Find<ui::TPanel>("Panel10");
-    Panel11 = Find<ui::TPanel>("Panel11");
-    Panel7 = Find<ui::TPanel>("Panel7");
-    Panel6 = Find<ui::TPanel>("Panel6");
-    Panel12 = Find<ui::TPanel>("Panel12");
 }
 
 std::array<ui::TPanel*, 11> TFormLeft::Entries() const {
@@ -85,17 +74,14 @@ void OpenPageConfig(const std::string& fileName) {
     PageConfig = std::make_unique<config::TIniFile>(path);
 }
 
+// Every panel of the page screen takes the text under its own name in section "1".
 void LoadPagePanels() {
-    std::array<std::string, 25> names;
+    const std::array<ui::TPanel*, 25> panels = FormSystem->PagePanels();
     std::array<config::IniKey, 25> keys;
-    for (std::size_t n = 0; n < names.size(); ++n) {
-        names[n] = "Panel" + std::to_string(n + 1);
-        keys[n] = {"1", names[n]};
-    }
+    for (std::size_t n = 0; n < panels.size(); ++n) keys[n] = {"1", panels[n]->Name()};
     // One pass over the page file for all twenty-five texts.
     const config::IniValues page = PageConfig->ReadKeys(keys);
-    for (const std::string& name : names)
-        FormSystem->Find<ui::TPanel>(name)->SetCaption(page.ReadString("1", name, ""));
+    for (ui::TPanel* panel : panels) panel->SetCaption(page.ReadString("1", panel->Name(), ""));
 }
 
 // Selects the entry under the pointer, or deselects when there is none (a blank entry, the
@@ -116,7 +102,7 @@ void TFormLeft::Panel1Click(ui::TObject* Sender) {
         std::string title = WithoutSpaces(selection);
         OpenPageConfig(PageFileName(selection));
         FormTop->Label1->SetCaption(title);
-        FormTop->Panel3->OnResize(Sender);
+        FormTop->Panel3Resize(Sender);
         LoadPagePanels();
         FormSystem->Hide();
         FormSystem->Show();
@@ -124,7 +110,7 @@ void TFormLeft::Panel1Click(ui::TObject* Sender) {
         FormSystem->Hide();
         OpenPageConfig("default.ini");
         FormTop->Label1->SetCaption(PageConfig->ReadString("FormTop", "Panel4", "System"));
-        FormTop->Panel3->OnResize(Sender);
+        FormTop->Panel3Resize(Sender);
     }
 }
 

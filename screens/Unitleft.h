@@ -15,18 +15,18 @@ class TFormLeft : public ui::TForm {
 public:
     explicit TFormLeft(ui::TApplication& owner);
 
-    ui::TPanel* Panel1;
-    ui::TPanel* Panel2;
-    ui::TPanel* Panel3;
-    ui::TPanel* Panel4;
-    ui::TPanel* Panel5;
-    ui::TPanel* Panel8;
-    ui::TPanel* Panel9;
-    ui::TPanel* Panel10;
-    ui::TPanel* Panel11;
-    ui::TPanel* Panel7;
-    ui::TPanel* Panel6;
-    ui::TPanel* Panel12;
+    ui::TPanel* Panel1 = nullptr;
+    ui::TPanel* Panel2 = nullptr;
+    ui::TPanel* Panel3 = nullptr;
+    ui::TPanel* Panel4 = nullptr;
+    ui::TPanel* Panel5 = nullptr;
+    ui::TPanel* Panel8 = nullptr;
+    ui::TPanel* Panel9 = nullptr;
+    ui::TPanel* Panel10 = nullptr;
+    ui::TPanel* Panel11 = nullptr;
+    ui::TPanel* Panel7 = nullptr;
+    ui::TPanel* Panel6 = nullptr;
+    ui::TPanel* Panel12 = nullptr;
 
     // The eleven menu entries, top to bottom.
     std::array<ui::TPanel*, 11> Entries() const;

@@ -27,7 +27,7 @@ const WindowRecord<TFormBack> kWindowRecord{
                .OnClick = &TFormBack::FormClick}};
 
 const ElementRecord<TFormBack> kElements[] = {
-    Image("Image1", kWindow, {0, 0, 800, 600}, assets::Picture::SpaceScene, kFitted)
+    Image(&TFormBack::Image1, "Image1", kWindow, {0, 0, 800, 600}, assets::Picture::SpaceScene, kFitted)
         .WithOnClick(&TFormBack::FormClick),
 };
 // clang-format on
@@ -45,19 +45,18 @@ constexpr config::IniKey kLayoutKeys[] = {
     {"FormBottom", "Panel4"}, {"FormBottom", "Panel5"}, {"FormBottom", "Panel6"},
 };
 
-// Bar and menu texts: each key's value, or the key's own name, as the caption of the element of
-// the same name.
-void ReadBarCaptions(const config::IniValues& layout, ui::TForm& form, const char* section,
-                     std::initializer_list<const char*> keys) {
-    for (const char* key : keys)
-        form.Find<ui::TPanel>(key)->SetCaption(EntryCaption(layout.ReadString(section, key, key)));
+// Bar and menu texts: each panel's value under the panel's own name as the key, or that name, as
+// the panel's caption.
+void ReadBarCaptions(const config::IniValues& layout, const char* section,
+                     std::initializer_list<ui::TPanel*> panels) {
+    for (ui::TPanel* panel : panels)
+        panel->SetCaption(EntryCaption(layout.ReadString(section, panel->Name(), panel->Name())));
 }
 
 }  // namespace
 
 TFormBack::TFormBack(ui::TApplication& owner) : TForm(owner, kWindowRecord.Properties.Name) {
     BuildLayout<TFormBack>(*this, kWindowRecord, kElements);
-    Image1 = Find<ui::TImage>("Image1");
 }
 
 void TFormBack::FormCreate(ui::TObject*) {
@@ -79,26 +78,29 @@ void TFormBack::FormClick(ui::TObject* Sender) {
     LayoutConfig = std::make_unique<config::TIniFile>(config::ConfigFolder() + "default.ini");
     const config::IniValues layout = LayoutConfig->ReadKeys(kLayoutKeys);
 
-    ReadBarCaptions(layout, *FormTop, "FormTop", {"Panel1", "Panel2", "Panel3"});
+    ReadBarCaptions(layout, "FormTop", {FormTop->Panel1, FormTop->Panel2, FormTop->Panel3});
     FormTop->Label1->SetCaption(layout.ReadString("FormTop", "Panel4", "Panel4"));
-    FormTop->Panel3->OnResize(Sender);
-    ReadBarCaptions(layout, *FormTop, "FormTop",
-                    {"Panel5", "Panel6", "Panel7", "Panel8", "Panel9"});
+    FormTop->Panel3Resize(Sender);
+    ReadBarCaptions(
+        layout, "FormTop",
+        {FormTop->Panel5, FormTop->Panel6, FormTop->Panel7, FormTop->Panel8, FormTop->Panel9});
     FormTop->SetLeft(FormBack->Left());
     FormTop->SetTop(FormBack->Top());
     FormTop->SetWidth(FormBack->Width());
     FormTop->Show();
 
-    ReadBarCaptions(layout, *FormLeft, "FormLeft",
-                    {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7", "Panel8",
-                     "Panel9", "Panel10", "Panel11", "Panel12"});
+    ReadBarCaptions(layout, "FormLeft",
+                    {FormLeft->Panel1, FormLeft->Panel2, FormLeft->Panel3, FormLeft->Panel4,
+                     FormLeft->Panel5, FormLeft->Panel6, FormLeft->Panel7, FormLeft->Panel8,
+                     FormLeft->Panel9, FormLeft->Panel10, FormLeft->Panel11, FormLeft->Panel12});
 
     FormBottom->SetLeft(FormBack->Left());
     FormBottom->SetTop(FormBack->Top() + FormBack->Height() - FormBottom->Height());
     FormBottom->SetWidth(FormBack->Width());
     FormBottom->Show();
-    ReadBarCaptions(layout, *FormBottom, "FormBottom",
-                    {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6"});
+    ReadBarCaptions(layout, "FormBottom",
+                    {FormBottom->Panel1, FormBottom->Panel2, FormBottom->Panel3, FormBottom->Panel4,
+                     FormBottom->Panel5, FormBottom->Panel6});
 
     int between = FormBack->Height() - FormTop->Height() - FormBottom->Height();
     FormLeft->SetLeft(FormBack->Left());

@@ -13,7 +13,7 @@ class TFormBack : public ui::TForm {
 public:
     explicit TFormBack(ui::TApplication& owner);
 
-    ui::TImage* Image1;
+    ui::TImage* Image1 = nullptr;
 
     void FormResize(ui::TObject* Sender);
     void FormClick(ui::TObject* Sender);

@@ -27,26 +27,26 @@ const WindowRecord<TFormTop> kWindowRecord{
                    .AlphaBlend = true, .AlphaBlendValue = 200}};
 
 const ElementRecord<TFormTop> kElements[] = {
-    ElementProperties{
-        .Kind = ElementKind::Label, .Name = "Label1", .Bounds = {532, 10, 99, 42}, .Anchors = akTop | akRight,
+    Element(&TFormTop::Label1, {
+        .Name = "Label1", .Bounds = {532, 10, 99, 42}, .Anchors = akTop | akRight,
         .Caption = "Label1", .Font = kTitleFont,
         .Alignment = {TAlignment::taLeftJustify, TVerticalAlignment::taAlignTop},
-        .BiDiMode = TBiDiMode::bdRightToLeft},
-    Panel("Panel1", {10, 10, 213, 41}, akLeft | akTop, Orange, "Panel1", kBarFont, kRightTop),
-    Image("Image4", "Panel1", {0, 0, 34, 23}, Picture::OuterCornerTop, kMask),
-    Panel("Panel2", {223, 10, 101, 41}, akLeft | akTop, Orange, "Panel2", kBarFont, kRightTop),
-    Panel("Panel3", {324, 10, 204, 41}, akLeft | akTop, Orange, "Panel3", kBarFont, kRightTop)
+        .BiDiMode = TBiDiMode::bdRightToLeft}),
+    Panel(&TFormTop::Panel1, "Panel1", {10, 10, 213, 41}, akLeft | akTop, Orange, "Panel1", kBarFont, kRightTop),
+    Image(&TFormTop::Image4, "Image4", &TFormTop::Panel1, {0, 0, 34, 23}, Picture::OuterCornerTop, kMask),
+    Panel(&TFormTop::Panel2, "Panel2", {223, 10, 101, 41}, akLeft | akTop, Orange, "Panel2", kBarFont, kRightTop),
+    Panel(&TFormTop::Panel3, "Panel3", {324, 10, 204, 41}, akLeft | akTop, Orange, "Panel3", kBarFont, kRightTop)
         .WithOnResize(&TFormTop::Panel3Resize),
-    Panel("Panel5", {635, 10, 157, 41}, akTop | akRight, Gold, "Panel5", kBarFont, kRightTop),
-    Image("Image1", "Panel5", {116, 0, 41, 41}, Picture::EndCap, kMask),
-    Panel("Panel6", {10, 51, 213, 24}, akLeft | akTop, Orange, "Panel6", kBarFont, kRightTop),
-    Image("Image3", "Panel6", {179, 1, 34, 23}, Picture::InnerCornerTop, kMask),
-    Panel("PanelTimeDate", {552, 52, 200, 23}, akTop | akRight, Black, "00:00:00 00.00.0000", kClockFont, kCentre),
-    Panel("Panel7", {432, 55, 92, 17}, akTop | akRight, SkyBlue, "Panel7", kSmallBarFont, kRightCentre),
-    Image("Image2", "Panel7", {-7, 0, 14, 17}, Picture::SmallLeftCap, kMask),
-    Panel("Panel8", {529, 55, 19, 17}, akTop | akRight, Yellow, "Panel8", kSmallBarFont, kCentre),
-    Panel("Panel9", {754, 55, 38, 17}, akTop | akRight, SkyBlue, "Panel9", kSmallBarFont, kCentre),
-    Timer("Timer1", true, 1000, &TFormTop::Timer1Timer),
+    Panel(&TFormTop::Panel5, "Panel5", {635, 10, 157, 41}, akTop | akRight, Gold, "Panel5", kBarFont, kRightTop),
+    Image(&TFormTop::Image1, "Image1", &TFormTop::Panel5, {116, 0, 41, 41}, Picture::EndCap, kMask),
+    Panel(&TFormTop::Panel6, "Panel6", {10, 51, 213, 24}, akLeft | akTop, Orange, "Panel6", kBarFont, kRightTop),
+    Image(&TFormTop::Image3, "Image3", &TFormTop::Panel6, {179, 1, 34, 23}, Picture::InnerCornerTop, kMask),
+    Panel(&TFormTop::PanelTimeDate, "PanelTimeDate", {552, 52, 200, 23}, akTop | akRight, Black, "00:00:00 00.00.0000", kClockFont, kCentre),
+    Panel(&TFormTop::Panel7, "Panel7", {432, 55, 92, 17}, akTop | akRight, SkyBlue, "Panel7", kSmallBarFont, kRightCentre),
+    Image(&TFormTop::Image2, "Image2", &TFormTop::Panel7, {-7, 0, 14, 17}, Picture::SmallLeftCap, kMask),
+    Panel(&TFormTop::Panel8, "Panel8", {529, 55, 19, 17}, akTop | akRight, Yellow, "Panel8", kSmallBarFont, kCentre),
+    Panel(&TFormTop::Panel9, "Panel9", {754, 55, 38, 17}, akTop | akRight, SkyBlue, "Panel9", kSmallBarFont, kCentre),
+    Timer(&TFormTop::Timer1, "Timer1", true, 1000, &TFormTop::Timer1Timer),
 };
 // clang-format on
 
@@ -54,21 +54,6 @@ const ElementRecord<TFormTop> kElements[] = {
 
 TFormTop::TFormTop(ui::TApplication& owner) : TForm(owner, kWindowRecord.Properties.Name) {
     BuildLayout<TFormTop>(*this, kWindowRecord, kElements);
-    Label1 = Find<ui::TLabel>("Label1");
-    Panel1 = Find<ui::TPanel>("Panel1");
-    Panel2 = Find<ui::TPanel>("Panel2");
-    Panel3 = Find<ui::TPanel>("Panel3");
-    Panel5 = Find<ui::TPanel>("Panel5");
-    Panel6 = Find<ui::TPanel>("Panel6");
-    PanelTimeDate = Find<ui::TPanel>("PanelTimeDate");
-    Timer1 = Find<ui::TTimer>("Timer1");
-    Panel7 = Find<ui::TPanel>("Panel7");
-    Panel8 = Find<ui::TPanel>("Panel8");
-    Panel9 = Find<ui::TPanel>("Panel9");
-    Image1 = Find<ui::TImage>("Image1");
-    Image2 = Find<ui::TImage>("Image2");
-    Image3 = Find<ui::TImage>("Image3");
-    Image4 = Find<ui::TImage>("Image4");
 }
 
 int TitleFitWidth(int titleLeft, int panelLeft) {

@@ -12,21 +12,21 @@ class TFormTop : public ui::TForm {
 public:
     explicit TFormTop(ui::TApplication& owner);
 
-    ui::TLabel* Label1;
-    ui::TPanel* Panel1;
-    ui::TPanel* Panel2;
-    ui::TPanel* Panel3;
-    ui::TPanel* Panel5;
-    ui::TPanel* Panel6;
-    ui::TPanel* PanelTimeDate;
-    ui::TTimer* Timer1;
-    ui::TPanel* Panel7;
-    ui::TPanel* Panel8;
-    ui::TPanel* Panel9;
-    ui::TImage* Image1;
-    ui::TImage* Image2;
-    ui::TImage* Image3;
-    ui::TImage* Image4;
+    ui::TLabel* Label1 = nullptr;
+    ui::TPanel* Panel1 = nullptr;
+    ui::TPanel* Panel2 = nullptr;
+    ui::TPanel* Panel3 = nullptr;
+    ui::TPanel* Panel5 = nullptr;
+    ui::TPanel* Panel6 = nullptr;
+    ui::TPanel* PanelTimeDate = nullptr;
+    ui::TTimer* Timer1 = nullptr;
+    ui::TPanel* Panel7 = nullptr;
+    ui::TPanel* Panel8 = nullptr;
+    ui::TPanel* Panel9 = nullptr;
+    ui::TImage* Image1 = nullptr;
+    ui::TImage* Image2 = nullptr;
+    ui::TImage* Image3 = nullptr;
+    ui::TImage* Image4 = nullptr;
 
     void Timer1Timer(ui::TObject* Sender);
     void Panel3Resize(ui::TObject* Sender);

@@ -177,6 +177,8 @@ const ReadCase kCases[] = {
 
     // Whatever the file holds, a read ends with an answer.
     {.name = "ValueEndsAtZeroByte", .content = "[FormTop]\nPanel1=ab\0cd"s, .expected = "ab"},
+    // The quotes go first: cut at the zero byte first, the value would keep its opening quote.
+    {.name = "QuotedValueEndsAtZeroByte", .content = "[FormTop]\nPanel1=\"ab\0cd\""s, .expected = "ab"},
     {.name = "GarbageBeforeSection", .makeContent = GarbageBeforeSection, .expected = "x"},
     {.name = "GarbageOnly", .makeContent = Garbage, .expected = "Default"},
     {.name = "HugeFile", .makeContent = HugeFile, .expected = "at the end"},

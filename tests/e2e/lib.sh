@@ -1,7 +1,9 @@
 # Shared steps of the end-to-end tests, to be sourced: a virtual X server of a chosen size, the
 # program under test in the background, screenshots, pixels, clicks and signals. Every step
 # waits for a condition with a time limit, never for a fixed time, and says what it saw when the
-# limit passes. Xvfb and the program are ended when the test script exits, however it exits.
+# limit passes. Xvfb and the program are ended when the test script exits, however it exits;
+# what else a test leaves running, or all of it when the script is killed, the reaper ends that
+# ctest runs each script under (reaper.cpp).
 #
 # E2E_WAIT_SECONDS: how long a step waits for the screen or the program (default 20).
 

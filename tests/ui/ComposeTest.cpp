@@ -1,5 +1,6 @@
 // A translucent window over what lies beneath: every channel value blended exactly, key-coloured
-// pixels left out wherever they stand in a row.
+// pixels left out wherever they stand in a row, and a lone pixel among them composed wherever it
+// stands in the composer's blocks of sixteen.
 #include <gtest/gtest.h>
 
 #include "gfx/Compose.h"
@@ -47,6 +48,31 @@ TEST(ComposeLayer, BlendsEveryChannelValueAndLeavesOutTheKey) {
                 }
         }
     }
+}
+
+// A keyed window passes over blocks of sixteen key pixels. One pixel of another colour, at each
+// place of the first and of the last block, must still be composed: a row of fifteen key pixels
+// and then one of the window's own is no block to pass over.
+TEST(ComposeLayer, ALonePixelAmongKeyPixelsIsComposedAtEveryPlaceOfItsBlock) {
+    constexpr int kBlock = 16;
+    constexpr int kBlocks = 3;
+    const Pixel key = 0x000001;
+    const Pixel own = 0xFF8040;
+    const Pixel beneath = 0x204060;
+    const ui::LayerStyle style{.Keyed = true, .Key = key, .Blended = true, .Alpha = 200};
+    for (int block : {0, kBlocks - 1})
+        for (int at = 0; at < kBlock; ++at) {
+            const int odd = block * kBlock + at;
+            Bitmap layer(kBlocks * kBlock, 1, key);
+            layer.At(odd, 0) = own;
+            Bitmap frame(layer.Width(), 1, beneath);
+            ui::ComposeLayer(frame, frame.Bounds(), layer, {0, 0}, style);
+            for (int x = 0; x < frame.Width(); ++x) {
+                const Pixel expected = x == odd ? ui::BlendPixel(own, beneath, 200) : beneath;
+                ASSERT_EQ(frame.At(x, 0), expected)
+                    << "the odd pixel at " << at << " of block " << block << ", looking at " << x;
+            }
+        }
 }
 
 }  // namespace
