@@ -9,7 +9,8 @@
 #   minimal SDL2 program's;
 # - processor time over a minute with the bars and a page shown, the clock redrawn every second,
 #   from the kernel's nanosecond counters, the console's and the X server's, beside a memcpy of
-#   one frame.
+#   one frame, and per 30 s beside the minimal SDL2 program redrawing a clock-sized box on a 1 s
+#   timer over the same minute (its window beneath the console's).
 # Prints a table and exits non-zero when a figure is over its budget.
 # Usage: bench/process/measure.sh [BUILD_DIR]   (default: build)
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -30,6 +31,7 @@ readonly IDLE_SECONDS=60
 readonly BUDGET_FIRST_FRAME_MS=300
 readonly BUDGET_RESIDENT_MB=40
 readonly BUDGET_IDLE_CPU_PERCENT=0.5
+readonly BUDGET_IDLE_RATIO=1.5
 # Nanoseconds that all threads of a process have run so far.
 cpu_ns() {
   cat /proc/"$1"/task/*/schedstat | awk '{ sum += $1 } END { printf "%d\n", sum }'
@@ -56,6 +58,11 @@ first_frame_ms() {
 # percent_of_core NANOSECONDS
 percent_of_core() {
   awk -v ns="$1" -v s="$IDLE_SECONDS" 'BEGIN { printf "%.3f\n", 100 * ns / (s * 1e9) }'
+}
+
+# per_30s_ms NANOSECONDS: milliseconds of processor time per 30 s of the idle time.
+per_30s_ms() {
+  awk -v ns="$1" -v s="$IDLE_SECONDS" 'BEGIN { printf "%.1f\n", ns / 1e6 * 30 / s }'
 }
 
 # as_frame_copies NANOSECONDS: how many memcpys of a frame take as long.
@@ -92,7 +99,10 @@ anchor_start_ms=$(median <"$E2E_WORK/anchor.ns" | awk '{ printf "%.0f\n", $1 / 1
 console_range="$(sort -n "$E2E_WORK/console.ms" | sed -n '1p;$p' | paste -sd-)"
 anchor_range="$(sort -n "$E2E_WORK/anchor.ms" | sed -n '1p;$p' | paste -sd-)"
 
-# Idle with the bars and the Power Grid page shown.
+# Idle with the bars and the Power Grid page shown, the ticking anchor beneath.
+e2e_start_program "$tools/minimal_sdl_window" "$WIDTH" "$HEIGHT" tick
+ticking_pid=$PROGRAM_PID
+e2e_wait_window
 e2e_start_program "$program"
 e2e_wait_window
 e2e_wait_covered "$E2E_WORK/screen.png"
@@ -105,9 +115,11 @@ e2e_wait_pixel "$E2E_WORK/screen.png" 220 810 "$SKY_BLUE_OVER_BLACK" >/dev/null
 sleep 1
 e2e_screenshot "$E2E_WORK/before.png"
 console_before=$(cpu_ns "$PROGRAM_PID")
+ticking_before=$(cpu_ns "$ticking_pid")
 xvfb_before=$(cpu_ns "$XVFB_PID")
 sleep "$IDLE_SECONDS"
 console_ns=$(($(cpu_ns "$PROGRAM_PID") - console_before))
+ticking_ns=$(($(cpu_ns "$ticking_pid") - ticking_before))
 xvfb_ns=$(($(cpu_ns "$XVFB_PID") - xvfb_before))
 page_mb=$(resident_mb "$PROGRAM_PID")
 e2e_screenshot "$E2E_WORK/after.png"
@@ -116,15 +128,21 @@ clock_changes=$(compare -metric AE -extract "${WIDTH}x75+0+0" "$E2E_WORK/before.
   "$E2E_WORK/after.png" null: 2>&1 || true)
 ((clock_changes > 0)) || e2e_fail "the top bar did not change in $IDLE_SECONDS s: no clock ticked"
 stop_program "the console"
+kill -TERM "$ticking_pid"
+wait "$ticking_pid" || e2e_fail "the ticking minimal SDL2 program ended with exit code $?"
 
 console_percent=$(percent_of_core "$console_ns")
 xvfb_percent=$(percent_of_core "$xvfb_ns")
+console_30s_ms=$(per_30s_ms "$console_ns")
+ticking_30s_ms=$(per_30s_ms "$ticking_ns")
+idle_ratio=$(awk -v a="$console_ns" -v b="$ticking_ns" 'BEGIN { printf "%.2f\n", a / b }')
 rows=(
   "first frame after the start, median of $STARTS|$console_ms ms ($console_range)|$anchor_ms ms ($anchor_range), minimal SDL2 window|$BUDGET_FIRST_FRAME_MS ms|$(verdict "$console_ms" "$BUDGET_FIRST_FRAME_MS")"
   "processor time to the settled first frame|$console_start_ms ms|$anchor_start_ms ms, minimal SDL2 window|-|"
   "resident memory after the first frame|$start_mb MB|$anchor_mb MB, minimal SDL2 window|$BUDGET_RESIDENT_MB MB|$(verdict "$start_mb" "$BUDGET_RESIDENT_MB")"
   "resident memory, bars and a page shown|$page_mb MB|$anchor_mb MB, minimal SDL2 window|$BUDGET_RESIDENT_MB MB|$(verdict "$page_mb" "$BUDGET_RESIDENT_MB")"
   "processor, idle $IDLE_SECONDS s, the console|$console_percent % of a core|$(as_frame_copies "$console_ns") frame copies ($copy_us µs each)|$BUDGET_IDLE_CPU_PERCENT %|$(verdict "$console_percent" "$BUDGET_IDLE_CPU_PERCENT")"
+  "processor per 30 s idle, clock ticking|$console_30s_ms ms|$ticking_30s_ms ms, minimal SDL2, 1 s timer ($idle_ratio x)|$BUDGET_IDLE_RATIO x|$(verdict "$idle_ratio" "$BUDGET_IDLE_RATIO")"
   "processor, idle $IDLE_SECONDS s, Xvfb|$xvfb_percent % of a core|$(as_frame_copies "$xvfb_ns") frame copies|-|"
 )
 format='%-42s %-24s %-44s %-8s %s\n'
