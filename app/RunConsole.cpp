@@ -86,8 +86,13 @@ int RunConsole(const Options& options) {
     try {
         ui::TApplication application(*platform);
         platform->SetTitle(application.Title());
-        CreateScreens(application);
+        CreateBackground(application);
         if (options.Monitor != 0) CoverMonitor(options.Monitor);
+        // The first frame shows the picture alone. The bars, and the text libraries and fonts
+        // that their captions set up, are made once it is on the screen.
+        application.ShowMainForm();
+        application.Flush();
+        CreateOverlays(application);
         ShowAtStart(application, options);
         application.Run();
     } catch (const std::exception& failure) {
