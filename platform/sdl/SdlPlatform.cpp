@@ -227,8 +227,12 @@ LocaleFormats SdlPlatform::ReadLocaleFormats() { return ReadPosixLocaleFormats()
 bool SdlPlatform::FollowDisplay() {
     if (!window_) return false;
     bool monitorsMayDiffer = false;
+    if (x11_ && !listening_) {
+        ListenToX11();
+        monitorsMayDiffer = true;
+    }
     if (watch_) {
-        monitorsMayDiffer = FollowX11News();
+        monitorsMayDiffer |= FollowX11News();
     } else if (Now() >= nextDisplayLook_) {
         nextDisplayLook_ = Now() + kDisplayLookInterval;
         monitorsMayDiffer = true;
@@ -238,6 +242,16 @@ bool SdlPlatform::FollowDisplay() {
     const std::optional<Rect> first =
         monitors.empty() ? std::nullopt : std::optional<Rect>(monitors.front());
     return std::exchange(firstMonitor_, first) != first;
+}
+
+// The X server's news are listened to from the first wait on, when the first frame is on the
+// screen, which opening a connection would delay; what changed until then is looked at once.
+// Where the server takes no more connections, the monitors are looked at once a second, and the
+// window is raised only when it is shown.
+void SdlPlatform::ListenToX11() {
+    listening_ = true;
+    watch_ = X11Watch::Of(x11_->Display);
+    if (watch_ && keepAbove_) stackingLook_ = Now();
 }
 
 // Takes the X server's news, raising a window kept above where another one may have come over
@@ -364,10 +378,7 @@ void SdlPlatform::ShowWindow(const Rect& desktopArea) {
         if (!window_) throw std::runtime_error(LastError("cannot create the window"));
         wayland_ = WaylandPresenterFor(window_);
         x11_ = X11WindowOf(window_);
-        if (x11_) {
-            displayFd_ = X11ConnectionFd(x11_->Display);
-            watch_ = X11Watch::Of(x11_->Display);
-        }
+        if (x11_) displayFd_ = X11ConnectionFd(x11_->Display);
         if (!monitors.empty()) firstMonitor_ = monitors.front();
         nextDisplayLook_ = Now() + kDisplayLookInterval;
     } else {

@@ -69,6 +69,7 @@ private:
     std::optional<Event> Translate(const SDL_Event& event);
     Point OnDesktop(int windowX, int windowY) const;
     bool FollowDisplay();
+    void ListenToX11();
     bool FollowX11News();
     bool KeepOnTop();
     SDL_Surface* WindowSurface();
@@ -85,6 +86,7 @@ private:
     // wait to be woken from, so no such message is ever sent.
     std::optional<int> displayFd_;
     std::unique_ptr<X11Watch> watch_;   // the X server's news, on X11
+    bool listening_ = false;            // whether the watch was opened
     std::optional<Rect> firstMonitor_;  // as last seen
     TimePoint nextDisplayLook_;         // without news from a display server
     bool keepAbove_ = false;
