@@ -129,7 +129,7 @@ private:
 void BuildLayout(TForm& form, const WindowProperties& window,
                  std::span<const BoundElement> elements) {
     TFont windowFont = WindowFontFor(Application->GetPlatform().PixelsPerInch());
-    Scale scale{MeasureCaption(windowFont, "0").Height, 13};
+    const Scale scale = window.Scaled ? Scale{MeasureCaption(windowFont, "0").Height, 13} : Scale{};
 
     form.SetCaption(window.Caption);
     form.SetBorderStyle(TBorderStyle::bsNone);
