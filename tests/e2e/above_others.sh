@@ -6,13 +6,14 @@
 # Usage: above_others.sh BUILD_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
+# The other programs end with the test, then the console and the server, also after a failure:
+# e2e_cleanup ends the script with the exit status it finds in $?.
 others=()
-stop_others() {
-  local status=$?
+stop_others_and_clean_up() {
   ((${#others[@]} == 0)) || kill "${others[@]}" 2>/dev/null || true
-  return "$status"
+  if (exit "$1"); then e2e_cleanup; else e2e_cleanup; fi
 }
-trap 'stop_others; e2e_cleanup' EXIT
+trap 'stop_others_and_clean_up "$?"' EXIT
 
 e2e_start_xvfb 1024x768
 e2e_start_program "$1/opconsole"
