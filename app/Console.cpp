@@ -9,14 +9,20 @@
 
 namespace app {
 
-void CreateScreens(ui::TApplication& application) {
-    application.CreateForm(screens::FormBack);
+void CreateBackground(ui::TApplication& application) { application.CreateForm(screens::FormBack); }
+
+void CreateOverlays(ui::TApplication& application) {
     application.CreateForm(screens::FormTop);
     application.CreateForm(screens::FormBottom);
     application.CreateForm(screens::FormLeft);
     application.CreateForm(screens::FormSystem);
     application.OnReload = ShowAgain;
     application.OnDisplayChange = FollowDisplay;
+}
+
+void CreateScreens(ui::TApplication& application) {
+    CreateBackground(application);
+    CreateOverlays(application);
 }
 
 }  // namespace app

@@ -4,8 +4,12 @@
 
 namespace app {
 
-// Creates FormBack (the main window), FormTop, FormBottom, FormLeft and FormSystem, and lets a
-// reload request and a change of the display show anew what they show.
+// Creates FormBack, the main window: the picture alone, which needs no text.
+void CreateBackground(ui::TApplication& application);
+// Creates FormTop, FormBottom, FormLeft and FormSystem above it, and lets a reload request and a
+// change of the display show anew what they show.
+void CreateOverlays(ui::TApplication& application);
+// Both, in that order.
 void CreateScreens(ui::TApplication& application);
 
 }  // namespace app

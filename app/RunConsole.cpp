@@ -88,8 +88,13 @@ int RunConsole(const Options& options) {
     try {
         ui::TApplication application(*platform);
         platform->SetTitle(application.Title());
-        CreateScreens(application);
+        CreateBackground(application);
         if (options.Monitor != 0) CoverMonitor(options.Monitor);
+        // The first frame shows the picture alone. The bars, and the text libraries and fonts
+        // that their captions set up, are made once it is on the screen.
+        application.ShowMainForm();
+        application.Flush();
+        CreateOverlays(application);
         ShowAtStart(application, options);
         ServiceNotifier service;
         // A service manager hears that the console is ready once its first frame is presented.

@@ -40,7 +40,8 @@ TFont WindowFontFor(int pixelsPerInch) {
 
 ElementBuilder::ElementBuilder(TForm& form, const WindowProperties& window) : form_(form) {
     TFont windowFont = WindowFontFor(form.Owner().GetPlatform().PixelsPerInch());
-    scale_ = {MeasureCaption(windowFont, "0").Height, 13};
+    // Only a screen laid out in the window font's measure asks the text stack for it.
+    if (window.Scaled) scale_ = {MeasureCaption(windowFont, "0").Height, 13};
 
     form.SetCaption(window.Caption);
     form.SetBorderStyle(TBorderStyle::bsNone);

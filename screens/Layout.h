@@ -166,6 +166,10 @@ struct WindowProperties {
     bool AlphaBlend = false;
     int AlphaBlendValue = 255;
     bool TransparentColor = false;
+    // Whether the stored sizes grow with the text at the screen's resolution, as a window of
+    // captions needs. A window of pictures alone keeps them, and sets up no text: the first
+    // frame, which shows only the picture, waits for no font.
+    bool Scaled = true;
 };
 
 template <class Form>

@@ -22,7 +22,8 @@ namespace {
 // clang-format off
 const WindowRecord<TFormBack> kWindowRecord{
     .Properties = {.Name = "FormBack", .Caption = "FormBack", .ClientWidth = 800,
-                   .ClientHeight = 600, .WindowState = ui::TWindowState::wsMaximized},
+                   .ClientHeight = 600, .WindowState = ui::TWindowState::wsMaximized,
+                   .Scaled = false},
     .Events = {.OnCreate = &TFormBack::FormCreate, .OnResize = &TFormBack::FormResize,
                .OnClick = &TFormBack::FormClick}};
 

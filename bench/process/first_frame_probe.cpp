@@ -1,5 +1,9 @@
 // Watches the screen of $DISPLAY for a program's first frame and prints when it came, in
-// microseconds since the epoch. Usage: first_frame_probe ROOT_COLOUR(RRGGBB) TIMEOUT_MS
+// microseconds since the epoch. Usage: first_frame_probe ROOT_COLOUR(RRGGBB) TIMEOUT_MS [cpu]
+// With "cpu", the caller writes the program's process id on a line of the probe's stdin once it
+// has started it, and the probe prints after the time the processor time in nanoseconds that the
+// program had taken when its first frame was seen: a figure that a busy machine stretches far
+// less than the time.
 //
 // Once the screen shows only the root colour, the probe says "ready" on stdout, and the caller
 // then starts the program. The probe reads the screen's middle row and
@@ -16,6 +20,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -62,7 +69,22 @@ private:
 struct Change {
     std::chrono::system_clock::time_point At;
     Pixels Shown;
+    long long ProcessorNs = 0;  // the program's, when the change was seen
 };
+
+// The nanoseconds that all threads of the process have run so far; 0 without a process.
+long long ProcessorNs(long pid) {
+    if (pid <= 0) return 0;
+    long long sum = 0;
+    std::error_code failed;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, failed)) {
+        std::ifstream stat(task.path() / "schedstat");
+        long long ran = 0;
+        if (stat >> ran) sum += ran;
+    }
+    return sum;
+}
 
 long long RootPixels(const Pixels& pixels, unsigned long rootColour) {
     return std::count(pixels.begin(), pixels.end(), rootColour);
@@ -75,8 +97,9 @@ long long Microseconds(std::chrono::system_clock::time_point at) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: first_frame_probe ROOT_COLOUR TIMEOUT_MS\n");
+    const bool withProcessor = argc == 4 && std::strcmp(argv[3], "cpu") == 0;
+    if (argc != 3 && !withProcessor) {
+        std::fprintf(stderr, "usage: first_frame_probe ROOT_COLOUR TIMEOUT_MS [cpu]\n");
         return 2;
     }
     const unsigned long rootColour = std::strtoul(argv[1], nullptr, 16);
@@ -102,13 +125,19 @@ int main(int argc, char** argv) {
     std::vector<Change> changes{{std::chrono::system_clock::now(), std::move(shown)}};
     std::printf("ready\n");
     std::fflush(stdout);
+    long pid = 0;
+    if (withProcessor && std::scanf("%ld", &pid) != 1) {
+        std::fprintf(stderr, "first_frame_probe: no process id on stdin\n");
+        return 2;
+    }
 
     auto lastChange = Clock::now();
     for (;;) {
         std::this_thread::sleep_for(kPollInterval);
         shown = strips.Read();
         if (shown != changes.back().Shown) {
-            changes.push_back({std::chrono::system_clock::now(), std::move(shown)});
+            changes.push_back(
+                {std::chrono::system_clock::now(), std::move(shown), ProcessorNs(pid)});
             lastChange = Clock::now();
         } else if (RootPixels(shown, rootColour) == 0 && Clock::now() - lastChange >= kSettled) {
             break;
@@ -125,7 +154,10 @@ int main(int argc, char** argv) {
     const Change& first = *std::find_if(changes.begin(), changes.end(), [&](const Change& c) {
         return c.Shown == changes.back().Shown;
     });
-    std::printf("%lld\n", Microseconds(first.At));
+    if (withProcessor)
+        std::printf("%lld %lld\n", Microseconds(first.At), first.ProcessorNs);
+    else
+        std::printf("%lld\n", Microseconds(first.At));
     XCloseDisplay(display);
     return 0;
 }

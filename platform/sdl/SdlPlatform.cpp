@@ -18,6 +18,7 @@
 #include "platform/sdl/WindowPlacement.h"
 #include "platform/x11/X11Monitors.h"
 #include "platform/x11/X11Stacking.h"
+#include "platform/x11/X11Watch.h"
 #include "platform/x11/XftDpi.h"
 
 namespace ui {
@@ -76,8 +77,13 @@ std::string DriversNamedByEnvironment() {
 
 std::string LastError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
 
-// How often the first monitor's bounds are compared with what they were.
+// Where no X server tells of changes, how often the first monitor's bounds are compared with
+// what they were.
 constexpr Duration kDisplayLookInterval{1000};
+
+// Another program that keeps its window on top as well answers each raise with one of its own;
+// raising at most ten times a second keeps such a tug of war from taking a whole core.
+constexpr Duration kRaiseSpacing{100};
 
 // How soon a signal is seen where SDL has to do the waiting.
 constexpr Duration kSignalLatency{100};
@@ -97,6 +103,8 @@ void CopyArea(const Bitmap& frame, const Rect& area, SDL_Surface* surface) {
                       frame.Width() * static_cast<int>(sizeof(Pixel)), surface->format->format,
                       target, surface->pitch);
 }
+
+TimePoint Earliest(std::optional<TimePoint> a, TimePoint b) { return a ? std::min(*a, b) : b; }
 
 SDL_Rect ToSdl(const Rect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
 
@@ -141,6 +149,7 @@ Loaded<std::unique_ptr<SdlPlatform>> SdlPlatform::Open() {
 
 SdlPlatform::~SdlPlatform() {
     folderWatch_.reset();  // its thread posts to SDL's queue, which ends with SDL
+    watch_.reset();        // its connection asks after SDL's window
     wayland_.reset();      // its buffers belong to SDL's connection
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -205,37 +214,89 @@ LocalDateTime SdlPlatform::LocalNow() { return LocalTimeNow(); }
 
 LocaleFormats SdlPlatform::ReadLocaleFormats() { return ReadPosixLocaleFormats(); }
 
-// Whether the first monitor's bounds changed since the last look, which happens once a second;
-// a window to be kept above that another one covers is raised again at the same look.
-bool SdlPlatform::LookAtDisplay() {
-    if (!window_ || Now() < nextDisplayLook_) return false;
-    nextDisplayLook_ = Now() + kDisplayLookInterval;
-    if (keepAbove_ && x11_ && X11WindowCovered(*x11_)) SDL_RaiseWindow(window_);
+// Whether the first monitor's bounds changed. On X11 the server's news say when to look again;
+// elsewhere SDL's own list, kept in the process, is looked at once a second.
+bool SdlPlatform::FollowDisplay() {
+    if (!window_) return false;
+    bool monitorsMayDiffer = false;
+    if (x11_ && !listening_) {
+        ListenToX11();
+        monitorsMayDiffer = true;
+    }
+    if (watch_) {
+        monitorsMayDiffer |= FollowX11News();
+    } else if (Now() >= nextDisplayLook_) {
+        nextDisplayLook_ = Now() + kDisplayLookInterval;
+        monitorsMayDiffer = true;
+    }
+    if (!monitorsMayDiffer) return false;
     const std::vector<Rect> monitors = Monitors();
     const std::optional<Rect> first =
         monitors.empty() ? std::nullopt : std::optional<Rect>(monitors.front());
     return std::exchange(firstMonitor_, first) != first;
 }
 
-// SDL is only polled, never asked to wait: see DisplayConnection.h for why.
+// The X server's news are listened to from the first wait on, when the first frame is on the
+// screen, which opening a connection would delay; what changed until then is looked at once.
+// Where the server takes no more connections, the monitors are looked at once a second, and the
+// window is raised only when it is shown.
+void SdlPlatform::ListenToX11() {
+    listening_ = true;
+    watch_ = X11Watch::Of(x11_->Display);
+    if (watch_ && keepAbove_) stackingLook_ = Now();
+}
+
+// Takes the X server's news, raising a window kept above where another one may have come over
+// it; whether the monitors may have changed. Asking the server may bring more news, which wait in
+// Xlib's queue rather than on the descriptor, so they are taken until none are left.
+bool SdlPlatform::FollowX11News() {
+    bool monitorsMayDiffer = false;
+    for (;;) {
+        const X11News news = watch_->Take();
+        monitorsMayDiffer |= news.Monitors;
+        if (news.Stacking && keepAbove_ && !stackingLook_)
+            stackingLook_ = std::max(Now(), lastRaise_ + kRaiseSpacing);
+        const bool asked = KeepOnTop();
+        if (!asked && !news.Any()) return monitorsMayDiffer;
+    }
+}
+
+// Raises the window when a look at the stacking is due and another window covers it; whether
+// the server was asked.
+bool SdlPlatform::KeepOnTop() {
+    if (!stackingLook_ || Now() < *stackingLook_) return false;
+    stackingLook_.reset();
+    if (!keepAbove_) return false;
+    if (X11WindowCovered({watch_->Connection(), x11_->Id})) {
+        SDL_RaiseWindow(window_);
+        lastRaise_ = Now();
+    }
+    return true;
+}
+
+// SDL is only polled, never asked to wait: see displayFd_ for why.
 std::optional<Event> SdlPlatform::WaitEvent(std::optional<Duration> timeout) {
     std::optional<TimePoint> deadline;
     if (timeout) deadline = Now() + *timeout;
     SDL_Event event;
     for (;;) {
         if (auto asked = signals_.Take()) return Notice(*asked);
-        if (LookAtDisplay()) return Notice(Event::Type::DisplayChanged);
+        if (FollowDisplay()) return Notice(Event::Type::DisplayChanged);
         while (SDL_PollEvent(&event))
             if (auto taken = Take(event)) return taken;
         if (cursorHider_) cursorHider_->HideIfDue(Now());
         if (deadline && Now() >= *deadline) return std::nullopt;
-        // Woken at the next look at the display, too; the clock's tick wakes the loop as often.
-        // The folder watch posts its news as an SDL event, which is seen there at the latest.
-        TimePoint until = deadline ? std::min(*deadline, nextDisplayLook_) : nextDisplayLook_;
-        if (cursorHider_ && cursorHider_->Due()) until = std::min(until, *cursorHider_->Due());
-        const std::optional<Duration> left = Duration(MillisecondsUntil(until, Now()));
+        // The folder watch posts its news as an SDL event, which is seen at the next wake-up at
+        // the latest; the clock's tick wakes the loop once a second.
+        std::optional<TimePoint> until = deadline;
+        if (window_ && !watch_) until = Earliest(until, nextDisplayLook_);
+        if (stackingLook_) until = Earliest(until, *stackingLook_);
+        if (cursorHider_ && cursorHider_->Due()) until = Earliest(until, *cursorHider_->Due());
+        std::optional<Duration> left;
+        if (until) left = Duration(MillisecondsUntil(*until, Now()));
         if (displayFd_) {
-            WaitReadable({*displayFd_, signals_.WakeFd()}, left);
+            // Without a watch, -1: poll passes over a negative descriptor.
+            WaitReadable({*displayFd_, signals_.WakeFd(), watch_ ? watch_->Fd() : -1}, left);
         } else {
             // A driver without a connection to wait on: SDL waits, briefly, so that a signal
             // is still seen soon.

@@ -10,6 +10,7 @@
 #include "platform/posix/SignalEvents.h"
 #include "platform/sdl/CursorHider.h"
 #include "platform/wayland/WaylandPresenter.h"
+#include "platform/x11/X11Watch.h"
 #include "platform/x11/X11Window.h"
 #include "toolkit/Platform.h"
 
@@ -67,7 +68,10 @@ private:
     // The toolkit's event for an SDL event, or nothing for the events the toolkit does not use.
     std::optional<Event> Translate(const SDL_Event& event);
     Point OnDesktop(int windowX, int windowY) const;
-    bool LookAtDisplay();
+    bool FollowDisplay();
+    void ListenToX11();
+    bool FollowX11News();
+    bool KeepOnTop();
     SDL_Surface* WindowSurface();
 
     SignalEvents signals_;
@@ -81,9 +85,13 @@ private:
     // connection. Waiting on the display's connection here and only polling SDL leaves SDL no
     // wait to be woken from, so no such message is ever sent.
     std::optional<int> displayFd_;
+    std::unique_ptr<X11Watch> watch_;   // the X server's news, on X11
+    bool listening_ = false;            // whether the watch was opened
     std::optional<Rect> firstMonitor_;  // as last seen
+    TimePoint nextDisplayLook_;         // without news from a display server
     bool keepAbove_ = false;
-    TimePoint nextDisplayLook_;
+    std::optional<TimePoint> stackingLook_;  // when to see whether the window is covered
+    TimePoint lastRaise_;
     Point windowOrigin_;
     std::string title_;
     std::optional<int> pixelsPerInch_;

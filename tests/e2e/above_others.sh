@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# While the frame is shown, the console stays above the windows of other programs: a window
-# opened later over the whole screen is put beneath it again, and the exit control shows.
+# While the frame is shown, the console stays above the windows of other programs: a window that
+# another program opens over it, raises over it or moves onto it is put beneath it again, and the
+# exit control shows. The console hears of each from the X server; nothing here waits for a look
+# at intervals.
 # Usage: above_others.sh BUILD_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
-other=""
-stop_other() {
-  local status=$?
-  [[ -z $other ]] || kill "$other" 2>/dev/null || true
-  return "$status"
+# The other programs end with the test, then the console and the server, also after a failure:
+# e2e_cleanup ends the script with the exit status it finds in $?.
+others=()
+stop_others_and_clean_up() {
+  ((${#others[@]} == 0)) || kill "${others[@]}" 2>/dev/null || true
+  if (exit "$1"); then e2e_cleanup; else e2e_cleanup; fi
 }
-trap 'stop_other; e2e_cleanup' EXIT
+trap 'stop_others_and_clean_up "$?"' EXIT
 
 e2e_start_xvfb 1024x768
 e2e_start_program "$1/opconsole"
@@ -29,13 +32,30 @@ exit_control_shown() {
 e2e_click 512 384
 e2e_wait_until exit_control_shown || e2e_fail "the frame did not appear"
 
-# Another program's window over the whole screen, white where it draws no logo.
-xlogo -geometry 1024x768+0+0 -bg white >/dev/null 2>&1 &
-other=$!
-timeout 20 xdotool search --sync --onlyvisible --classname xlogo >/dev/null ||
-  e2e_fail "the other window did not appear"
-e2e_wait_until exit_control_shown || e2e_fail "the other window stayed above the frame"
-echo "ok: the frame is above the other window"
+# open_other NAME GEOMETRY: another program's window, white where it draws no logo; prints its id.
+open_other() {
+  xlogo -name "$1" -geometry "$2" -bg white >/dev/null 2>&1 &
+  others+=($!)
+  timeout 20 xdotool search --sync --onlyvisible --classname "$1" | head -1 ||
+    e2e_fail "the window $1 did not appear"
+}
+
+# Each way another window comes over the exit control: opened there over the whole screen,
+# raised from beneath the console, moved there from outside the screen.
+whole=$(open_other whole 1024x768+0+0)
+e2e_wait_until exit_control_shown || e2e_fail "the window opened over the console stayed above it"
+echo "ok: the frame is above the window opened over it"
+
+xdotool windowraise "$whole"
+e2e_wait_until exit_control_shown || e2e_fail "the window raised over the console stayed above it"
+echo "ok: the frame is above the window raised over it"
+
+outside=$(open_other outside 300x200+1100+800)
+xdotool windowmove "$outside" 700 650
+e2e_expect "the moved window's place" "700,650" \
+  "$(xwininfo -id "$outside" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x "," y }')"
+e2e_wait_until exit_control_shown || e2e_fail "the window moved onto the console stayed above it"
+echo "ok: the frame is above the window moved onto it"
 
 e2e_click 780 737
 e2e_wait_end
