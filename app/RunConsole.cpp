@@ -96,7 +96,7 @@ int RunConsole(const Options& options) {
         application.Flush();
         CreateOverlays(application);
         ShowAtStart(application, options);
-        ServiceNotifier service;
+        ServiceNotifier service(application);
         // A service manager hears that the console is ready once its first frame is presented.
         application.Flush();
         service.Ready();
