@@ -231,7 +231,11 @@ std::optional<Event> SdlPlatform::WaitEvent(std::optional<Duration> timeout) {
     if (timeout) deadline = Now() + *timeout;
     SDL_Event event;
     for (;;) {
-        if (auto asked = signals_.Take()) return Notice(*asked);
+        if (auto asked = signals_.Take()) {
+            // SIGHUP also watches the folder anew, whatever happened to it meanwhile.
+            if (*asked == Event::Type::Reload && folderWatch_) folderWatch_->Rearm();
+            return Notice(*asked);
+        }
         if (LookAtDisplay()) return Notice(Event::Type::DisplayChanged);
         while (SDL_PollEvent(&event))
             if (auto taken = Take(event)) return taken;
