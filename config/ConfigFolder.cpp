@@ -42,8 +42,8 @@ void LookAtFolder(const std::string& folder) {
         why = std::strerror(ENOTDIR);
     const bool readable = why.empty();
     if (std::exchange(FolderWasReadable(), readable) == readable) return;
-    ui::Report(readable ? "configuration folder " + folder + " can be read again"
-                        : "configuration folder " + folder + " cannot be read: " + why);
+    ReportFolderTrouble(readable ? "configuration folder " + folder + " can be read again"
+                                 : "configuration folder " + folder + " cannot be read: " + why);
 }
 
 // The name the user sees, in UTF-8, when a file has it; else the name's own bytes.

@@ -43,6 +43,13 @@ void ReportOversize(const std::string& path) {
     if (OversizeReporter()) OversizeReporter()(path);
 }
 
+std::function<void(const std::string&)>& FolderTroubleReporter() {
+    static std::function<void(const std::string&)> reporter = [](const std::string& line) {
+        ui::Report(line);
+    };
+    return reporter;
+}
+
 // What identifies one version of a file: a write changes the size or the modification time.
 struct Version {
     off_t Size = 0;
@@ -166,8 +173,8 @@ bool InsideFolder(int fd, const std::string& path, const std::string& folder) {
         return true;
     }
     if (RefusedFiles().insert(path).second)
-        ui::Report(path + " leads out of the configuration folder (to " + opened +
-                   "); it is read as missing");
+        ReportFolderTrouble(path + " leads out of the configuration folder (to " + opened +
+                            "); it is read as missing");
     return false;
 }
 
@@ -292,6 +299,14 @@ void ListenToReads(ReadListener listener) { Listener() = std::move(listener); }
 
 void ReportOversizeFilesTo(std::function<void(const std::string& fileName)> reporter) {
     OversizeReporter() = std::move(reporter);
+}
+
+void ReportFolderTroubleTo(std::function<void(const std::string& line)> reporter) {
+    FolderTroubleReporter() = std::move(reporter);
+}
+
+void ReportFolderTrouble(const std::string& line) {
+    if (FolderTroubleReporter()) FolderTroubleReporter()(line);
 }
 
 TIniFile::TIniFile(std::string fileName, std::string folder)

@@ -81,4 +81,11 @@ void ListenToReads(ReadListener listener);
 // reporter is given (the checker reports such a file as a finding of its own); empty: silence.
 void ReportOversizeFilesTo(std::function<void(const std::string& fileName)> reporter);
 
+// Where the configuration folder's troubles are said (a file that leads out of it, the folder
+// gone and back): one line on stderr each, unless another reporter is given (the checker reports
+// them as findings of its own); empty: silence.
+void ReportFolderTroubleTo(std::function<void(const std::string& line)> reporter);
+// Says one such line.
+void ReportFolderTrouble(const std::string& line);
+
 }  // namespace config
