@@ -1,32 +1,27 @@
 #include "app/InstanceLock.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <utility>
 
 namespace app {
 namespace {
 
-// FNV-1a: the same name for the same display and folder, whichever build computes it.
+// FNV-1a: the same name for the same keys, whichever build computes it.
 std::uint64_t NameHash(const std::string& text) {
     std::uint64_t hash = 14695981039346656037ull;
     for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
     return hash;
-}
-
-// The user's runtime folder, private to the user; else the shared temporary folder, where the
-// user's id in the name keeps users apart.
-std::string LockFolder() {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && *runtime == '/' && access(runtime, W_OK) == 0) return runtime;
-    return "/tmp";
 }
 
 std::string RealPath(const std::string& path) {
@@ -34,27 +29,72 @@ std::string RealPath(const std::string& path) {
     return realpath(path.c_str(), resolved) ? resolved : path;
 }
 
-}  // namespace
+// The abstract socket address of the keys: a leading zero byte, then the name.
+struct LockAddress {
+    sockaddr_un Address{};
+    socklen_t Length = 0;
+};
 
-ui::Loaded<InstanceLock> InstanceLock::Take(const std::string& display,
-                                            const std::string& configFolder) {
-    const std::string folder = RealPath(configFolder);
+LockAddress AddressOf(const LockKeys& keys) {
+    const std::string key = keys.DisplayServer + '\n' + RealPath(keys.ConfigFolder) + '\n' +
+                            std::to_string(keys.Monitor);
     char name[64];
-    std::snprintf(name, sizeof name, "/opconsole-%u-%016llx.lock", static_cast<unsigned>(getuid()),
-                  static_cast<unsigned long long>(NameHash(display + '\n' + folder)));
-    // Never through a link another user may have planted in the shared folder.
-    const int fd = open((LockFolder() + name).c_str(),
-                        O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0600);
-    if (fd < 0) return {InstanceLock(-1)};
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return {InstanceLock(fd)};
-    const int reason = errno;
-    close(fd);
-    if (reason != EWOULDBLOCK) return {InstanceLock(-1)};
-    return {.Error = "a console already runs on display " + display +
-                     " with the configuration in " + folder};
+    const int length = std::snprintf(name, sizeof name, "opconsole-lock-%016llx",
+                                     static_cast<unsigned long long>(NameHash(key)));
+    LockAddress lock;
+    lock.Address.sun_family = AF_UNIX;
+    std::memcpy(lock.Address.sun_path + 1, name, static_cast<std::size_t>(length));
+    lock.Length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + length);
+    return lock;
 }
 
-InstanceLock::InstanceLock(InstanceLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+// The user whose process holds the name, asked of the holder's socket itself.
+std::optional<uid_t> HolderOf(const LockAddress& lock) {
+    const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (probe < 0) return std::nullopt;
+    std::optional<uid_t> holder;
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    if (connect(probe, reinterpret_cast<const sockaddr*>(&lock.Address), lock.Length) == 0 &&
+        getsockopt(probe, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0)
+        holder = credentials.uid;
+    close(probe);
+    return holder;
+}
+
+std::string What(const LockKeys& keys) {
+    std::string what = "display " + keys.DisplayName;
+    if (keys.Monitor != 0) what += " (monitor " + std::to_string(keys.Monitor) + ")";
+    return what + " with the configuration in " + RealPath(keys.ConfigFolder);
+}
+
+}  // namespace
+
+ui::Loaded<InstanceLock> InstanceLock::Take(const LockKeys& keys) {
+    const LockAddress lock = AddressOf(keys);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return {InstanceLock(
+            -1, std::string("running without the single-instance lock: ") + std::strerror(errno))};
+    if (bind(fd, reinterpret_cast<const sockaddr*>(&lock.Address), lock.Length) == 0 &&
+        listen(fd, SOMAXCONN) == 0)
+        return {InstanceLock(fd, {})};
+    const int reason = errno;
+    close(fd);
+    if (reason != EADDRINUSE)
+        return {InstanceLock(
+            -1, std::string("running without the single-instance lock: ") + std::strerror(reason))};
+    // Only a console of the same user counts; a name held by anyone else stops nothing.
+    const std::optional<uid_t> holder = HolderOf(lock);
+    if (holder == getuid()) return {.Error = "a console already runs on " + What(keys)};
+    return {
+        InstanceLock(-1, "running without the single-instance lock: its name for " + What(keys) +
+                             (holder ? " is held by user " + std::to_string(*holder)
+                                     : std::string(" is held by a process that does not answer")))};
+}
+
+InstanceLock::InstanceLock(InstanceLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), unheld_(std::move(other.unheld_)) {}
 
 InstanceLock::~InstanceLock() {
     if (fd_ >= 0) close(fd_);

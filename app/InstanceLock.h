@@ -1,28 +1,40 @@
 #pragma once
-// One console per display and configuration folder: a watchdog that starts the console twice
-// must not stack two full-screen consoles. The lock is an flock on a file of the user's runtime
-// folder, held by the process: the kernel lets it go when the process ends, however it ends,
-// so no lock outlives a crash.
+// One console per display server, configuration folder and monitor: a watchdog that starts the
+// console twice must not stack two full-screen consoles. The lock is a name in Linux's abstract
+// socket namespace, bound by the process: the kernel lets it go when the process ends, however it
+// ends, so no lock outlives a crash; it is the same name wherever the process was started
+// (whatever XDG_RUNTIME_DIR says), and no file of another user can stand in its way.
 #include <string>
 
 #include "base/Loaded.h"
 
 namespace app {
 
+struct LockKeys {
+    std::string DisplayServer;  // the server reached, however its name is spelt
+    std::string DisplayName;    // as the user named it, for messages
+    std::string ConfigFolder;
+    int Monitor = 0;
+};
+
 class InstanceLock {
 public:
-    // Locks the display `display` with the configuration in `configFolder` for this process, or
-    // says that another process holds that lock. A lock file that cannot be made (a read-only or
-    // foreign folder) locks nothing and stops nothing.
-    static ui::Loaded<InstanceLock> Take(const std::string& display,
-                                         const std::string& configFolder);
+    // Locks the display server, configuration folder and monitor of `keys` for this process, or
+    // says that another console of the same user holds that lock. Where no lock can be had (the
+    // name is held by another user's process, the system refuses the socket), the console must
+    // still run: the lock then holds nothing and Unheld() says why.
+    static ui::Loaded<InstanceLock> Take(const LockKeys& keys);
     InstanceLock(InstanceLock&& other) noexcept;
     InstanceLock& operator=(InstanceLock&&) = delete;
     ~InstanceLock();
 
+    // Why the console runs without the lock, in one line; empty when it holds it.
+    const std::string& Unheld() const { return unheld_; }
+
 private:
-    explicit InstanceLock(int fd) : fd_(fd) {}
+    InstanceLock(int fd, std::string unheld) : fd_(fd), unheld_(std::move(unheld)) {}
     int fd_;
+    std::string unheld_;
 };
 
 }  // namespace app

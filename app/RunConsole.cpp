@@ -77,11 +77,13 @@ int RunConsole(const Options& options) {
     // One console for a display and a configuration folder: a second one says so and ends; the
     // lock is held until the console ends.
     const ui::Loaded<InstanceLock> lock =
-        InstanceLock::Take(platform->DisplayName(), config::ConfigFolder());
+        InstanceLock::Take({platform->DisplayServer(), platform->DisplayName(),
+                            config::ConfigFolder(), options.Monitor});
     if (!lock) {
         Report(lock.Error);
         return 1;
     }
+    if (!lock.Value->Unheld().empty()) Report(lock.Value->Unheld());
     if (!Prepare(*platform, options)) return 1;
     // Errors inside handlers are shown (or written, with --no-dialogs) and the program goes on;
     // what escapes here happened while the screens were created or first shown, and ends it.

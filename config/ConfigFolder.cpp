@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "base/Executable.h"
+#include "charset/Charset.h"
 
 namespace config {
 
@@ -22,6 +23,35 @@ std::string& ChosenConfigFolder() {
 std::string& FolderSetByTest() {
     static std::string folder;
     return folder;
+}
+
+// Whether the folder could be read when it was last looked at.
+bool& FolderWasReadable() {
+    static bool readable = true;
+    return readable;
+}
+
+// Says when the folder stops being readable (deleted, moved away, its permissions taken, a link
+// loop) and when it is back, once each, however often it is read meanwhile.
+void LookAtFolder(const std::string& folder) {
+    struct stat info;
+    std::string why;
+    if (stat(folder.c_str(), &info) != 0 || access(folder.c_str(), R_OK | X_OK) != 0)
+        why = std::strerror(errno);
+    else if (!S_ISDIR(info.st_mode))
+        why = std::strerror(ENOTDIR);
+    const bool readable = why.empty();
+    if (std::exchange(FolderWasReadable(), readable) == readable) return;
+    ReportFolderTrouble(readable ? "configuration folder " + folder + " can be read again"
+                                 : "configuration folder " + folder + " cannot be read: " + why);
+}
+
+// The name the user sees, in UTF-8, when a file has it; else the name's own bytes.
+std::string FileNameAsShown(const std::string& folder, const std::string& name) {
+    const std::string shown = ui::InLocaleCharset(name);
+    struct stat info;
+    if (shown != name && lstat((folder + shown).c_str(), &info) == 0) return shown;
+    return name;
 }
 
 }  // namespace
@@ -59,6 +89,12 @@ ui::Loaded<std::string> UseConfigFolder(const std::string& folder) {
         return {.Error = folder + ": " + std::strerror(errno)};
     SetConfigFolder(folder);
     return {ConfigFolder()};
+}
+
+TIniFile InConfigFolder(const std::string& name) {
+    const std::string folder = ConfigFolder();
+    LookAtFolder(folder);
+    return TIniFile(folder + FileNameAsShown(folder, name), folder);
 }
 
 void SetExecutableFolderForTests(std::string folder) { FolderSetByTest() = std::move(folder); }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Loaded.h"
+#include "config/IniFile.h"
 
 namespace config {
 
@@ -22,6 +23,14 @@ void SetConfigFolder(const std::string& folder);
 // The console's choice: as SetConfigFolder(), but only when `folder` is a folder that can be
 // read. The folder now in use, or why `folder` cannot be.
 ui::Loaded<std::string> UseConfigFolder(const std::string& folder);
+
+// The reader of the file `name` in the configuration folder, as the screens open it. A file that
+// is a link leading out of the folder is read as missing; links within it, and the folder itself
+// being a link, are followed. In a UTF-8 locale a name that is not valid UTF-8 is the Windows-1252
+// text the user sees, and the file named so in UTF-8 is opened when there is one, else the file
+// of the name's own bytes. A folder that has gone or cannot be read is said once on stderr, and
+// once more when it is back.
+TIniFile InConfigFolder(const std::string& name);
 
 // For tests only: makes ExecutableFolder() give `folder` (which should end with "/"); an empty
 // `folder` gives back the executable's own. The console itself never calls it.

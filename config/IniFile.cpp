@@ -6,11 +6,18 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "base/Loaded.h"
@@ -37,6 +44,25 @@ void ReportOversize(const std::string& path) {
     if (OversizeReporter()) OversizeReporter()(path);
 }
 
+std::function<void(const std::string&)>& FolderTroubleReporter() {
+    static std::function<void(const std::string&)> reporter = [](const std::string& line) {
+        ui::Report(line);
+    };
+    return reporter;
+}
+
+// What identifies one version of a file: a write changes the size or the modification time.
+struct Version {
+    off_t Size = 0;
+    timespec Modified{};
+    bool operator==(const Version& other) const {
+        return Size == other.Size && Modified.tv_sec == other.Modified.tv_sec &&
+               Modified.tv_nsec == other.Modified.tv_nsec;
+    }
+};
+
+Version VersionOf(const struct stat& info) { return {info.st_size, info.st_mtim}; }
+
 // Only a regular file is read: a directory, a pipe or a device at that path counts as missing,
 // and a pipe is opened without blocking so that a read can never hang. So does a file larger
 // than the limit, which is reported.
@@ -50,12 +76,21 @@ public:
             Close();
             ReportOversize(path);
         }
+        if (fd_ >= 0) version_ = VersionOf(info);
     }
     ~ReadOnlyFile() { Close(); }
     ReadOnlyFile(const ReadOnlyFile&) = delete;
     ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
 
     bool IsOpen() const { return fd_ >= 0; }
+    int Fd() const { return fd_; }
+    // As the file was when it was opened.
+    const Version& OpenedVersion() const { return version_; }
+    // Whether the file is still as it was when it was opened.
+    bool Unchanged() const {
+        struct stat info;
+        return fstat(fd_, &info) == 0 && VersionOf(info) == version_;
+    }
 
     // The next bytes; none at the end of the file or when it can no longer be read. A file that
     // grows while it is read is read up to the limit.
@@ -76,8 +111,122 @@ private:
     }
 
     int fd_;
+    Version version_;
     std::uintmax_t left_ = kMaxIniFileBytes;
 };
+
+// A read that saw the file change under it is tried again this often at most; then the last
+// whole read of the file stands, or else the last try.
+constexpr int kTornReadTries = 4;
+// A file this young may be one that a writer has just truncated and is about to fill (what `>`
+// and many editors do), or one it is still writing: an empty one is read again until it is this
+// old or filled, any other must stay the same for a pause.
+constexpr auto kJustTruncated = std::chrono::milliseconds(100);
+constexpr auto kRereadPause = std::chrono::milliseconds(5);
+// However the clock stands to the file's time, a read ends after this many tries.
+constexpr int kMostTries = kJustTruncated / kRereadPause + kTornReadTries;
+
+bool JustWritten(const Version& version) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const auto age = std::chrono::seconds(now.tv_sec - version.Modified.tv_sec) +
+                     std::chrono::nanoseconds(now.tv_nsec - version.Modified.tv_nsec);
+    return age < kJustTruncated;
+}
+
+// The contents of the files as last read whole, to stand in for a file torn by every try.
+std::map<std::string, std::string>& LastWholeReads() {
+    static std::map<std::string, std::string> reads;
+    return reads;
+}
+
+// The files read as missing because they lead out of their folder, each said once until it is
+// read again.
+std::set<std::string>& RefusedFiles() {
+    static std::set<std::string> refused;
+    return refused;
+}
+
+std::string RealPath(const std::string& path) {
+    char resolved[PATH_MAX];
+    return realpath(path.c_str(), resolved) ? resolved : "";
+}
+
+// Where the open file `fd` really lies, as the kernel opened it.
+std::string OpenedPath(int fd, const std::string& path) {
+    char opened[PATH_MAX];
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    const ssize_t length = readlink(link.c_str(), opened, sizeof opened - 1);
+    if (length <= 0) return RealPath(path);  // without /proc, where the path leads now
+    return std::string(opened, static_cast<std::size_t>(length));
+}
+
+// Whether the open file lies in `folder` (any folder when it is empty): a link may lead to
+// another file of the folder, not out of it. A file that leads out is said once.
+bool InsideFolder(int fd, const std::string& path, const std::string& folder) {
+    if (folder.empty()) return true;
+    const std::string opened = OpenedPath(fd, path);
+    std::string real = RealPath(folder);
+    if (real.empty()) return false;  // the folder went away meanwhile: said where it is looked at
+    if (!real.ends_with('/')) real += '/';
+    if (opened.starts_with(real)) {
+        RefusedFiles().erase(path);
+        return true;
+    }
+    if (RefusedFiles().insert(path).second)
+        ReportFolderTrouble(path + " leads out of the configuration folder (to " + opened +
+                            "); it is read as missing");
+    return false;
+}
+
+struct Attempt {
+    enum class Result { Missing, Whole, Torn, JustTruncated } Outcome = Result::Missing;
+    std::string Bytes;
+};
+
+Attempt ReadOnce(const std::string& path, const std::string& folder) {
+    ReadOnlyFile file(path);
+    if (!file.IsOpen() || !InsideFolder(file.Fd(), path, folder))
+        return {Attempt::Result::Missing, {}};
+    std::string bytes;
+    auto buffer = std::make_unique_for_overwrite<char[]>(kChunkSize);
+    for (auto piece = file.Read({buffer.get(), kChunkSize}); !piece.empty();
+         piece = file.Read({buffer.get(), kChunkSize}))
+        bytes.append(piece);
+    bool whole =
+        file.Unchanged() && bytes.size() == static_cast<std::size_t>(file.OpenedVersion().Size);
+    // A writer may be between two of its writes: a file written a moment ago counts as whole
+    // once it has stayed the same for a moment more.
+    if (whole && JustWritten(file.OpenedVersion())) {
+        std::this_thread::sleep_for(kRereadPause);
+        whole = file.Unchanged();
+    }
+    if (!whole) return {Attempt::Result::Torn, std::move(bytes)};
+    if (bytes.empty() && JustWritten(file.OpenedVersion()))
+        return {Attempt::Result::JustTruncated, {}};
+    return {Attempt::Result::Whole, std::move(bytes)};
+}
+
+// The bytes of the file as one writer left them, or nothing when it cannot be read.
+std::optional<std::string> ReadWhole(const std::string& path, const std::string& folder) {
+    Attempt attempt;
+    for (int tries = 0, torn = 0; tries < kMostTries; ++tries) {
+        attempt = ReadOnce(path, folder);
+        switch (attempt.Outcome) {
+            case Attempt::Result::Missing: LastWholeReads().erase(path); return std::nullopt;
+            case Attempt::Result::Whole:
+                if (!attempt.Bytes.empty()) LastWholeReads()[path] = attempt.Bytes;
+                return std::move(attempt.Bytes);
+            case Attempt::Result::Torn: ++torn; break;
+            case Attempt::Result::JustTruncated: break;
+        }
+        if (torn == kTornReadTries) break;
+        std::this_thread::sleep_for(kRereadPause);
+    }
+    if (attempt.Outcome == Attempt::Result::JustTruncated) return std::string();
+    auto last = LastWholeReads().find(path);
+    return last != LastWholeReads().end() ? last->second : std::move(attempt.Bytes);
+}
 
 using LineTaker = std::function<bool(std::string_view)>;
 
@@ -118,17 +267,16 @@ std::string_view WithoutTrailingSpaces(std::string_view text) {
 
 }  // namespace
 
-bool ForEachLine(const std::string& fileName, const LineTaker& take) {
-    ReadOnlyFile file(fileName);
-    if (!file.IsOpen()) return false;
+bool ForEachLine(const std::string& fileName, const LineTaker& take, const std::string& folder) {
+    const std::optional<std::string> bytes = ReadWhole(fileName, folder);
+    if (!bytes) return false;
     LineSplitter lines;
     IniTextDecoder decoder;
     std::string text;
-    auto buffer = std::make_unique_for_overwrite<char[]>(kChunkSize);
-    for (auto bytes = file.Read({buffer.get(), kChunkSize}); !bytes.empty();
-         bytes = file.Read({buffer.get(), kChunkSize})) {
+    // Decoded piece by piece, so that a line ends as soon as its piece arrives.
+    for (std::size_t at = 0; at < bytes->size(); at += kChunkSize) {
         std::size_t searched = text.size();
-        decoder.Decode(bytes, text);
+        decoder.Decode(std::string_view(*bytes).substr(at, kChunkSize), text);
         if (!lines.TakeFinished(text, searched, take)) return true;
     }
     std::size_t searched = text.size();
@@ -154,7 +302,16 @@ void ReportOversizeFilesTo(std::function<void(const std::string& fileName)> repo
     OversizeReporter() = std::move(reporter);
 }
 
-TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+void ReportFolderTroubleTo(std::function<void(const std::string& line)> reporter) {
+    FolderTroubleReporter() = std::move(reporter);
+}
+
+void ReportFolderTrouble(const std::string& line) {
+    if (FolderTroubleReporter()) FolderTroubleReporter()(line);
+}
+
+TIniFile::TIniFile(std::string fileName, std::string folder)
+    : fileName_(std::move(fileName)), folder_(std::move(folder)) {}
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,
                                  std::string_view defaultValue) const {
@@ -167,7 +324,8 @@ IniValues TIniFile::ReadKeys(std::span<const IniKey> keys) const {
         for (const IniKey& key : keys) Listener()(fileName_, key.Section, key.Key);
     KeyFinder finder(keys);
     // The finder stops the reading once it has every answer.
-    ForEachLine(fileName_, [&finder](std::string_view line) { return finder.Feed(line); });
+    ForEachLine(
+        fileName_, [&finder](std::string_view line) { return finder.Feed(line); }, folder_);
     IniValues values;
     for (std::size_t index = 0; index < keys.size(); ++index)
         values.found_.push_back(

@@ -39,7 +39,9 @@ private:
 
 class TIniFile {
 public:
-    explicit TIniFile(std::string fileName);
+    // A file of `folder`, when one is given, is read as missing when it leads out of it (a link
+    // to a file elsewhere).
+    explicit TIniFile(std::string fileName, std::string folder = {});
 
     const std::string& FileName() const { return fileName_; }
 
@@ -55,12 +57,18 @@ public:
 
 private:
     std::string fileName_;
+    std::string folder_;
 };
 
 // Hands every line of the file to `take`, as the reader sees it: decoded, without its line end,
 // the last one also without a line end. Stops early when `take` returns false. Returns false when
-// the file cannot be read at all, which a read takes as a missing file.
-bool ForEachLine(const std::string& fileName, const std::function<bool(std::string_view)>& take);
+// the file cannot be read at all, which a read takes as a missing file, as one that leads out of
+// `folder` (when given) is.
+// The lines are those of one version of the file: a read that saw the file change under it is
+// tried again a few times (then the file's last whole read stands), and an empty file that was
+// just written is read again until it has been left so for a moment.
+bool ForEachLine(const std::string& fileName, const std::function<bool(std::string_view)>& take,
+                 const std::string& folder = {});
 
 // Told of every read, with the file, the section and the key asked for: the operator tools run
 // the console's own handlers and learn from this which names the console reads.
@@ -72,5 +80,12 @@ void ListenToReads(ReadListener listener);
 // Where a read says that a file is over kMaxIniFileBytes: one line on stderr, unless another
 // reporter is given (the checker reports such a file as a finding of its own); empty: silence.
 void ReportOversizeFilesTo(std::function<void(const std::string& fileName)> reporter);
+
+// Where the configuration folder's troubles are said (a file that leads out of it, the folder
+// gone and back): one line on stderr each, unless another reporter is given (the checker reports
+// them as findings of its own); empty: silence.
+void ReportFolderTroubleTo(std::function<void(const std::string& line)> reporter);
+// Says one such line.
+void ReportFolderTrouble(const std::string& line);
 
 }  // namespace config

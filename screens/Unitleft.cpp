@@ -70,8 +70,8 @@ std::string PageFileName(const std::string& caption) { return WithoutSpaces(capt
 
 void OpenPageConfig(const std::string& fileName) {
     // A reader on no file at all gives every default, as a missing page file does.
-    std::string path = StaysInFolder(fileName) ? config::ConfigFolder() + fileName : "";
-    PageConfig = std::make_unique<config::TIniFile>(path);
+    PageConfig = std::make_unique<config::TIniFile>(
+        StaysInFolder(fileName) ? config::InConfigFolder(fileName) : config::TIniFile(""));
 }
 
 // Every panel of the page screen takes the text under its own name in section "1".

@@ -76,7 +76,7 @@ void TFormBack::FormResize(ui::TObject*) {
 // Reads the layout file and frames the picture: the top bar along the upper edge, the bottom
 // bar along the lower edge, the menu between them at the left, the page screen in the rest.
 void TFormBack::FormClick(ui::TObject* Sender) {
-    LayoutConfig = std::make_unique<config::TIniFile>(config::ConfigFolder() + "default.ini");
+    LayoutConfig = std::make_unique<config::TIniFile>(config::InConfigFolder("default.ini"));
     const config::IniValues layout = LayoutConfig->ReadKeys(kLayoutKeys);
 
     ReadBarCaptions(layout, "FormTop", {FormTop->Panel1, FormTop->Panel2, FormTop->Panel3});

@@ -128,6 +128,7 @@ int main(int argc, char* argv[]) {
     std::setlocale(LC_ALL, "");
     // A file over the size limit is a finding here, with its file and line, not a line on stderr.
     config::ReportOversizeFilesTo(nullptr);
+    config::ReportFolderTroubleTo(nullptr);
     std::vector<std::string_view> arguments(argv + 1, argv + argc);
     Request request;
     if (auto error = Read(app::ParseOptions(arguments, kOptions), request))

@@ -16,7 +16,9 @@
 #include "platform/posix/WaitReadable.h"
 #include "platform/sdl/NativeWindow.h"
 #include "platform/sdl/WindowPlacement.h"
+#include "platform/wayland/WaylandSocket.h"
 #include "platform/x11/X11Monitors.h"
+#include "platform/x11/X11Server.h"
 #include "platform/x11/X11Stacking.h"
 #include "platform/x11/X11Watch.h"
 #include "platform/x11/XftDpi.h"
@@ -144,6 +146,7 @@ Loaded<std::unique_ptr<SdlPlatform>> SdlPlatform::Open() {
         return {.Error = driverChosen ? LastError("cannot open the display")
                                       : "cannot open the display " + displays};
     }
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") EndOnLostX11Connection();
     return {std::unique_ptr<SdlPlatform>(new SdlPlatform())};
 }
 
@@ -159,6 +162,13 @@ std::string SdlPlatform::DisplayName() const {
     const bool wayland = std::string_view(SDL_GetCurrentVideoDriver()) == "wayland";
     const char* name = std::getenv(wayland ? "WAYLAND_DISPLAY" : "DISPLAY");
     return name ? name : wayland ? "wayland-0" : "";
+}
+
+std::string SdlPlatform::DisplayServer() const {
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "wayland")
+        return X11DisplayServer(DisplayName());
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return "wayland " + WaylandSocketPath(DisplayName(), runtime ? runtime : "");
 }
 
 void SdlPlatform::SetTitle(const std::string& title) {
@@ -280,7 +290,11 @@ std::optional<Event> SdlPlatform::WaitEvent(std::optional<Duration> timeout) {
     if (timeout) deadline = Now() + *timeout;
     SDL_Event event;
     for (;;) {
-        if (auto asked = signals_.Take()) return Notice(*asked);
+        if (auto asked = signals_.Take()) {
+            // SIGHUP also watches the folder anew, whatever happened to it meanwhile.
+            if (*asked == Event::Type::Reload && folderWatch_) folderWatch_->Rearm();
+            return Notice(*asked);
+        }
         if (FollowDisplay()) return Notice(Event::Type::DisplayChanged);
         while (SDL_PollEvent(&event))
             if (auto taken = Take(event)) return taken;

@@ -31,6 +31,8 @@ public:
 
     // The display the console shows on, as the user named it ("DISPLAY" or "WAYLAND_DISPLAY").
     std::string DisplayName() const;
+    // The display server that name reaches, the same for every spelling of it.
+    std::string DisplayServer() const;
 
     // The window's title, which task lists show.
     void SetTitle(const std::string& title);

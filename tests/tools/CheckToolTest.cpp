@@ -229,6 +229,9 @@ TEST(CheckTool, ALayoutFileItCannotReadIsAnError) {
              std::filesystem::resize_file(f, config::kMaxIniFileBytes + 1);
          },
          "over the limit of " + kLimit},
+        {"a link out of the folder",
+         [](const std::filesystem::path& f) { std::filesystem::create_symlink("/etc/passwd", f); },
+         "it is a link to /etc/passwd, out of the configuration folder"},
     };
     for (const Case& c : cases) {
         TempFolder folder;
@@ -241,6 +244,24 @@ TEST(CheckTool, ALayoutFileItCannotReadIsAnError) {
         EXPECT_EQ(Lines(run.Out).size(), 1u) << c.name;
         EXPECT_EQ(run.ExitCode, 1) << c.name;
     }
+}
+
+// A page file that is a link: within the folder it is read, out of it the console never reads it.
+TEST(CheckTool, APageFileLinkedOutOfTheFolderIsAnError) {
+    TempFolder folder;
+    folder.Write("default.ini",
+                 "[FormLeft]\nPanel1=Grid\nPanel2=Inside\nPanel3=\nPanel4=\nPanel5=\nPanel6=\n"
+                 "Panel7=\nPanel8=\nPanel9=\nPanel10=\nPanel11=\n");
+    folder.Write("pages/inside.ini", "[1]\nPanel1=x\n");
+    std::filesystem::create_symlink("/etc/passwd", folder.Path() / "Grid.ini");
+    std::filesystem::create_symlink("pages/inside.ini", folder.Path() / "Inside.ini");
+    ToolRun run = RunTool("opconsole-check", {"--config-dir", folder.Path().string(), "--quiet"});
+    EXPECT_EQ(run.Out, folder.Path().string() +
+                           "/default.ini:2: error: menu entry \"Grid\" opens Grid.ini, but it is a "
+                           "link to /etc/passwd, out of the configuration folder, which the "
+                           "console reads as missing\n");
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.ExitCode, 1);
 }
 
 TEST(CheckTool, ABadCommandLineIsAUsageError) {

@@ -4,13 +4,30 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+#include <cstdlib>
+
+#include "config/ConfigFolder.h"
 #include "config/IniFile.h"
 
 namespace tools::check {
 
+namespace {
+
+std::string RealPath(const std::string& path) {
+    char resolved[PATH_MAX];
+    return realpath(path.c_str(), resolved) ? resolved : "";
+}
+
+}  // namespace
+
 Inspected Inspect(const std::string& path) {
     struct stat info;
     if (stat(path.c_str(), &info) != 0) return {FileState::Missing};
+    // The console follows links within the folder only.
+    const std::string folder = RealPath(config::ConfigFolder()) + "/";
+    if (const std::string target = RealPath(path); !target.starts_with(folder))
+        return {FileState::LeadsOut, 0, target};
     if (!S_ISREG(info.st_mode)) return {FileState::NotRegular};
     auto size = static_cast<std::uintmax_t>(info.st_size);
     if (size > config::kMaxIniFileBytes) return {FileState::TooLarge, size};
@@ -31,6 +48,9 @@ std::string WhyUnread(const Inspected& file) {
                    std::to_string(config::kMaxIniFileBytes) +
                    ", so the console reads it as missing";
         case FileState::Unreadable: return "it cannot be opened for reading";
+        case FileState::LeadsOut:
+            return "it is a link to " + file.Target +
+                   ", out of the configuration folder, which the console reads as missing";
     }
     return {};
 }

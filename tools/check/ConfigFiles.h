@@ -10,12 +10,14 @@
 
 namespace tools::check {
 
-enum class FileState { Readable, Missing, NotRegular, TooLarge, Unreadable };
+enum class FileState { Readable, Missing, NotRegular, TooLarge, Unreadable, LeadsOut };
 
 struct Inspected {
     FileState State = FileState::Missing;
     std::uintmax_t Size = 0;
+    std::string Target;  // where a link that leads out of the configuration folder leads
 };
+// A file of the configuration folder.
 Inspected Inspect(const std::string& path);
 // Why the console reads the file as missing, as the end of a sentence; empty when it can read it.
 std::string WhyUnread(const Inspected& file);
