@@ -68,6 +68,8 @@ private:
         control.SetAnchors(e.Anchors);
         control.SetVisible(e.Visible);
         control.OnClick = element.OnClick;
+        control.OnMouseDown = element.OnMouseDown;
+        control.OnMouseUp = element.OnMouseUp;
     }
 
     void CreatePanel(const BoundElement& element) {

@@ -93,6 +93,8 @@ struct ElementEvents {
     Handler<Form> OnClick = nullptr;
     Handler<Form> OnResize = nullptr;
     Handler<Form> OnTimer = nullptr;
+    Handler<Form> OnMouseDown = nullptr;
+    Handler<Form> OnMouseUp = nullptr;
 };
 
 // One row of a screen's element table: the element and the members of the screen that handle
@@ -101,6 +103,18 @@ template <class Form>
 struct ElementRecord {
     constexpr ElementRecord(const ElementProperties& properties, ElementEvents<Form> events = {})
         : Properties(properties), Events(events) {}
+
+    // The same element that also hears where a press begins and ends.
+    constexpr ElementRecord WithOnMouseDown(Handler<Form> handler) const {
+        ElementRecord record = *this;
+        record.Events.OnMouseDown = handler;
+        return record;
+    }
+    constexpr ElementRecord WithOnMouseUp(Handler<Form> handler) const {
+        ElementRecord record = *this;
+        record.Events.OnMouseUp = handler;
+        return record;
+    }
 
     ElementProperties Properties;
     ElementEvents<Form> Events;
@@ -168,6 +182,8 @@ struct BoundElement {
     ui::TNotifyEvent OnClick;
     ui::TNotifyEvent OnResize;
     ui::TNotifyEvent OnTimer;
+    ui::TNotifyEvent OnMouseDown;
+    ui::TNotifyEvent OnMouseUp;
 };
 
 // Gives the window its stored properties and size, then creates its elements in order.
@@ -188,7 +204,9 @@ void BuildLayout(Form& form, const WindowRecord<Form>& window,
         bound.push_back({.Properties = element.Properties,
                          .OnClick = Bind(form, element.Events.OnClick),
                          .OnResize = Bind(form, element.Events.OnResize),
-                         .OnTimer = Bind(form, element.Events.OnTimer)});
+                         .OnTimer = Bind(form, element.Events.OnTimer),
+                         .OnMouseDown = Bind(form, element.Events.OnMouseDown),
+                         .OnMouseUp = Bind(form, element.Events.OnMouseUp)});
     BuildLayout(form, window.Properties, bound);
     form.OnCreate = Bind(form, window.Events.OnCreate);
     form.OnShow = Bind(form, window.Events.OnShow);
