@@ -18,6 +18,8 @@ struct Options {
     bool Watch = false;           // reload when a file in the configuration folder changes
     bool NoDialogs = false;       // errors in handlers go to stderr, not to a message box
     std::optional<double> Scale;  // logical resolution 96 x Scale pixels per inch
+    // The exit control ends the console only after a press held this long (infinity: never).
+    std::optional<double> ExitHoldSeconds;
 };
 
 struct CommandLine {

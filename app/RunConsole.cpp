@@ -88,6 +88,7 @@ int RunConsole(const Options& options) {
         platform->SetTitle(application.Title());
         CreateScreens(application);
         if (options.Monitor != 0) CoverMonitor(options.Monitor);
+        if (options.ExitHoldSeconds) LockExit(*options.ExitHoldSeconds);
         ShowAtStart(application, options);
         application.Run();
     } catch (const std::exception& failure) {

@@ -33,12 +33,13 @@ public:
         platform_.MovePointer(at);
         application_.ProcessMessages();
     }
-    // Lets time pass; timers fire in order, each at its moment, as in the real loop.
+    // Lets time pass; timers fire in order, each at its moment, as in the real loop, until the
+    // console ends.
     void Advance(ui::Duration span) {
         ui::TimePoint end = platform_.Now() + span;
         for (;;) {
             auto wait = application_.TimeToNextTimer();
-            if (!wait || platform_.Now() + *wait > end) break;
+            if (!wait || application_.Terminated() || platform_.Now() + *wait > end) break;
             platform_.AdvanceClock(*wait);
             application_.ProcessMessages();
         }
