@@ -105,6 +105,18 @@ bool Lendable(const SDL_Surface* surface) {
            surface->pitch % static_cast<int>(sizeof(Pixel)) == 0;
 }
 
+// The monitors as SDL lists them: one for each output.
+std::vector<Rect> SdlDisplays() {
+    std::vector<Rect> displays;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int index = 0; index < count; ++index) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(index, &bounds) == 0)
+            displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    return displays;
+}
+
 // An event that carries no position.
 Event Notice(Event::Type kind) {
     Event event;
@@ -177,17 +189,19 @@ Loaded<std::string> SdlPlatform::WatchFolder(const std::string& folder) {
     return {folder};
 }
 
+_XDisplay* SdlPlatform::X11MonitorSource() {
+    if (x11_) return x11_->Display;
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return nullptr;
+    if (!ownX11_) ownX11_ = OpenX11Connection();
+    return ownX11_.get();
+}
+
+// On X11 the server's own monitors, so that --monitor counts what `xrandr --listmonitors` shows
+// from the start; SDL's displays elsewhere.
 std::vector<Rect> SdlPlatform::Monitors() {
-    if (x11_)
-        if (auto current = X11Monitors(x11_->Display)) return *current;
-    std::vector<Rect> monitors;
-    const int count = SDL_GetNumVideoDisplays();
-    for (int index = 0; index < count; ++index) {
-        SDL_Rect bounds;
-        if (SDL_GetDisplayBounds(index, &bounds) == 0)
-            monitors.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
-    }
-    return monitors;
+    if (_XDisplay* display = X11MonitorSource())
+        if (auto current = X11Monitors(display)) return *current;
+    return SdlDisplays();
 }
 
 // The resolution the desktop asks for, as other programs read it, else the design resolution;
@@ -310,13 +324,18 @@ Point SdlPlatform::OnDesktop(int windowX, int windowY) const {
 
 void SdlPlatform::ShowWindow(const Rect& desktopArea) {
     const std::vector<Rect> monitors = Monitors();
+    // SDL's full-screen state covers one of its own displays, a whole output: a monitor that
+    // `xrandr --setmonitor` made of a part of one is covered by the borderless window alone.
+    const std::vector<Rect> displays = SdlDisplays();
     const bool wholeMonitor =
-        std::find(monitors.begin(), monitors.end(), desktopArea) != monitors.end();
+        std::find(monitors.begin(), monitors.end(), desktopArea) != monitors.end() &&
+        std::find(displays.begin(), displays.end(), desktopArea) != displays.end();
     if (!window_) {
         window_ = OpenWindow(title_, desktopArea, wholeMonitor);
         if (!window_) throw std::runtime_error(LastError("cannot create the window"));
         wayland_ = WaylandPresenterFor(window_);
         x11_ = X11WindowOf(window_);
+        ownX11_.reset();
         if (x11_) displayFd_ = X11ConnectionFd(x11_->Display);
         if (!monitors.empty()) firstMonitor_ = monitors.front();
         nextDisplayLook_ = Now() + kDisplayLookInterval;

@@ -10,6 +10,7 @@
 #include "platform/posix/SignalEvents.h"
 #include "platform/sdl/CursorHider.h"
 #include "platform/wayland/WaylandPresenter.h"
+#include "platform/x11/X11Monitors.h"
 #include "platform/x11/X11Window.h"
 #include "toolkit/Platform.h"
 
@@ -68,11 +69,15 @@ private:
     std::optional<Event> Translate(const SDL_Event& event);
     Point OnDesktop(int windowX, int windowY) const;
     bool LookAtDisplay();
+    // The X server to ask for its monitors: the window's connection, or before there is a
+    // window a connection of our own; nothing on another driver.
+    _XDisplay* X11MonitorSource();
     SDL_Surface* WindowSurface();
 
     SignalEvents signals_;
     SDL_Window* window_ = nullptr;
     std::optional<X11Window> x11_;  // the window as the X server knows it, on X11
+    X11Connection ownX11_;          // on X11 until the window is made
     // The display server's connection, where the driver has one to wait on. SDL's own wait,
     // when an event arrives while it sleeps, sends a wake-up message to the window over a second
     // connection to the X server. The server may take that message after the window is gone

@@ -88,6 +88,24 @@ TEST_F(SdlPlatformTest, MonitorsAreTheScreensFullRectangles) {
     EXPECT_EQ(platform->Monitors(), (std::vector<Rect>{{0, 0, 1024, 768}}));
 }
 
+// A screen split with `xrandr --setmonitor`, as video walls are driven, is two monitors from the
+// start (before the window exists, when --monitor is counted) and after; the window covers the
+// half it is given.
+TEST_F(SdlPlatformTest, MonitorsAreTheServersMonitorsAlsoWhereAScreenIsSplit) {
+    ASSERT_TRUE(display.Xrandr("--setmonitor left 512/135x768/203+0+0 screen"));
+    ASSERT_TRUE(display.Xrandr("--setmonitor right 512/135x768/203+512+0 none"));
+    const std::vector<Rect> halves{{0, 0, 512, 768}, {512, 0, 512, 768}};
+    EXPECT_EQ(platform->Monitors(), halves);
+
+    ShowFilled(halves[1], kPink);
+    EXPECT_EQ(platform->Monitors(), halves);
+    const Bitmap screen = display.Screenshot();
+    for (auto [x, y] : {std::pair{512, 0}, {1023, 767}, {700, 300}})
+        EXPECT_EQ(screen.At(x, y), kPink) << "at " << x << "," << y;
+    for (auto [x, y] : {std::pair{511, 0}, {0, 767}, {300, 300}})
+        EXPECT_NE(screen.At(x, y), kPink) << "at " << x << "," << y;
+}
+
 TEST_F(SdlPlatformTest, PresentedFrameCoversTheMonitor) {
     Bitmap frame(1024, 768, kGrey);
     frame.Fill({0, 0, 1, 1}, kPink);
