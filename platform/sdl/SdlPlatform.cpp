@@ -41,6 +41,9 @@ void SetHints() {
     // Signals are the platform's own (SignalEvents): SDL's handlers would only turn SIGINT and
     // SIGTERM into a quit event that a wait on the display does not wake for.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The window has no decorations, so the client-side decoration library (libdecor) is not
+    // wanted: loaded, it prints lines of its own at every start, and mutter warns of it.
+    SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
 }
 
 // SDL opens the session bus when it starts, for the screen saver and input methods, neither of
