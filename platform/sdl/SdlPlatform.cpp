@@ -41,6 +41,11 @@ void SetHints() {
     // Signals are the platform's own (SignalEvents): SDL's handlers would only turn SIGINT and
     // SIGTERM into a quit event that a wait on the display does not wake for.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A finger on the window reaches the toolkit as the pointer (TouchTaps), once: SDL's own
+    // mouse events made from it would be a second press, and mouse events are not made into
+    // touches either.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // The window has no decorations, so the client-side decoration library (libdecor) is not
     // wanted: loaded, it prints lines of its own at every start, and mutter warns of it.
     SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
@@ -297,6 +302,14 @@ std::optional<Event> SdlPlatform::Translate(const SDL_Event& event) {
             return Event{.Kind = down ? Type::PointerDown : Type::PointerUp,
                          .At = OnDesktop(event.button.x, event.button.y),
                          .DoubleClick = down && event.button.clicks % 2 == 0};
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int width = 0, height = 0;
+            SDL_GetWindowSize(window_, &width, &height);
+            return touchTaps_.Translate(event.tfinger,
+                                        {windowOrigin_.X, windowOrigin_.Y, width, height});
         }
         case SDL_WINDOWEVENT:
             switch (event.window.event) {

@@ -9,6 +9,7 @@
 #include "platform/posix/FolderWatch.h"
 #include "platform/posix/SignalEvents.h"
 #include "platform/sdl/CursorHider.h"
+#include "platform/sdl/TouchTaps.h"
 #include "platform/wayland/WaylandPresenter.h"
 #include "platform/x11/X11Monitors.h"
 #include "platform/x11/X11Window.h"
@@ -98,6 +99,7 @@ private:
     Bitmap converted_;  // where the frame is composed when the window surface is not XRGB
     std::unique_ptr<WaylandPresenter> wayland_;  // on Wayland, in place of the window surface
     std::optional<CursorHider> cursorHider_;
+    TouchTaps touchTaps_;
     std::unique_ptr<FolderWatch> folderWatch_;
     unsigned folderWatchEvent_ = 0;  // the SDL event type of its news
     bool errorsOnStderr_ = false;

@@ -2,6 +2,7 @@
 // and which events the toolkit gets for the pointer, the window manager and signals.
 #include "platform/sdl/SdlPlatform.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <signal.h>
@@ -185,6 +186,26 @@ TEST_F(SdlPlatformTest, PointerEventsAreInDesktopCoordinates) {
     EXPECT_EQ(events[0].Kind, Type::PointerMove);
     EXPECT_EQ(events[events.size() - 2].Kind, Type::PointerDown);
     EXPECT_EQ(events.back().Kind, Type::PointerUp);
+}
+
+// What SDL reports of a finger on the window reaches the toolkit as the pointer's press and
+// release at the tapped point (the server here has no touch device: the finger is SDL's event).
+TEST_F(SdlPlatformTest, ATapIsAPressAndReleaseWhereTheFingerTouched) {
+    ShowFilled(kCornerArea, kGrey);
+    for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+        SDL_Event finger{};
+        finger.tfinger.type = type;
+        finger.tfinger.touchId = 1;
+        finger.tfinger.fingerId = 1;
+        finger.tfinger.x = 0.25f;
+        finger.tfinger.y = 0.5f;
+        ASSERT_EQ(SDL_PushEvent(&finger), 1) << SDL_GetError();
+    }
+    const std::vector<Event> events = EventsUntil(Type::PointerUp);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].Kind, Type::PointerDown);
+    EXPECT_EQ(events[1].Kind, Type::PointerUp);
+    for (const Event& event : events) EXPECT_EQ(event.At, (Point{100 + 80, 50 + 120}));
 }
 
 TEST_F(SdlPlatformTest, EverySecondQuickPressOnTheSameSpotCompletesADoubleClick) {
