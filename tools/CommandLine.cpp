@@ -129,6 +129,19 @@ std::optional<std::string> TakeSize(std::string_view value, ScreenSize& into) {
     return std::nullopt;
 }
 
+std::optional<std::string> TakeScale(std::string_view value, int& pixelsPerInch) {
+    // As the console reads it: a plain decimal number, no sign, exponent or blanks.
+    double scale = 0;
+    auto [end, error] =
+        std::from_chars(value.data(), value.data() + value.size(), scale, std::chars_format::fixed);
+    const bool plain = !value.empty() && value.find_first_not_of("0123456789.") == value.npos;
+    if (!plain || error != std::errc() || end != value.data() + value.size() ||
+        scale < kSmallestScale || scale > kLargestScale)
+        return "invalid scale '" + std::string(value) + "' (from 0.25 to 8)";
+    pixelsPerInch = PixelsPerInchOfScale(scale);
+    return std::nullopt;
+}
+
 int UsageError(std::string_view program, std::string_view message, std::string_view usage) {
     std::fprintf(stderr, "%.*s: %.*s\n%.*s", static_cast<int>(program.size()), program.data(),
                  static_cast<int>(message.size()), message.data(), static_cast<int>(usage.size()),

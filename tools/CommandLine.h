@@ -42,6 +42,10 @@ ui::LocalDateTime LocalTimeNow();
 // the error to report.
 std::optional<std::string> TakeConfigDir(std::string_view value, std::string& into);
 std::optional<std::string> TakeSize(std::string_view value, ScreenSize& into);
+// --scale F as the console takes it (from 0.25 to 8), into the resolution it draws at.
+std::optional<std::string> TakeScale(std::string_view value, int& pixelsPerInch);
+constexpr double kSmallestScale = 0.25;
+constexpr double kLargestScale = 8;
 
 // Prints "PROGRAM: MESSAGE" and the usage on stderr; answers the exit status of a usage error.
 int UsageError(std::string_view program, std::string_view message, std::string_view usage);

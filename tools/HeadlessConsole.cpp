@@ -1,5 +1,8 @@
 #include "tools/HeadlessConsole.h"
 
+#include <cmath>
+#include <sstream>
+
 #include "app/Console.h"
 #include "locale/FormatDateTime.h"
 #include "locale/PosixLocale.h"
@@ -13,16 +16,34 @@ namespace {
 // lamp has come back to the colour it starts with.
 constexpr int kTicksBeforeShown = 2;
 
-ui::HeadlessPlatform::Options OptionsFor(ScreenSize size, const ui::LocalDateTime& clockTime) {
-    return {.Monitors = {{0, 0, size.Width, size.Height}},
+ui::HeadlessPlatform::Options OptionsFor(const ScreenSetup& screen,
+                                         const ui::LocalDateTime& clockTime) {
+    return {.Monitors = {{0, 0, screen.Size.Width, screen.Size.Height}},
+            .PixelsPerInch = screen.PixelsPerInch,
             .StartTime = ui::SecondsLater(clockTime, -kTicksBeforeShown),
             .Formats = ui::ReadPosixLocaleFormats()};
 }
 
+// The scale as the user wrote it: "2", "1.5".
+std::string ScaleText(int pixelsPerInch) {
+    std::ostringstream text;
+    text << pixelsPerInch / 96.0;
+    return text.str();
+}
+
 }  // namespace
 
-HeadlessConsole::HeadlessConsole(ScreenSize size, const ui::LocalDateTime& clockTime)
-    : platform_(OptionsFor(size, clockTime)), application_(platform_) {
+std::string ScreenSetup::Text() const {
+    std::string text = std::to_string(Size.Width) + "x" + std::to_string(Size.Height);
+    if (PixelsPerInch != 96) text += " at --scale " + ScaleText(PixelsPerInch);
+    return text;
+}
+
+// As the console rounds it.
+int PixelsPerInchOfScale(double scale) { return static_cast<int>(std::lround(96 * scale)); }
+
+HeadlessConsole::HeadlessConsole(const ScreenSetup& screen, const ui::LocalDateTime& clockTime)
+    : platform_(OptionsFor(screen, clockTime)), application_(platform_) {
     app::CreateScreens(application_);
     application_.ShowMainForm();
     application_.Flush();

@@ -18,12 +18,24 @@ struct ScreenSize {
     friend bool operator==(ScreenSize, ScreenSize) = default;
 };
 
+// A screen as the console is run on it: its size, and the resolution it draws at (96 pixels per
+// inch times the console's --scale).
+struct ScreenSetup {
+    ScreenSize Size;
+    int PixelsPerInch = 96;
+    // "1920x1080", with " at --scale 2" where the resolution is not 96.
+    std::string Text() const;
+};
+
+// The resolution that the console's --scale F draws at.
+int PixelsPerInchOfScale(double scale);
+
 class HeadlessConsole {
 public:
-    // The console started on one monitor of `size`, its clock showing `clockTime` in the locale's
+    // The console started on one monitor as set up, its clock showing `clockTime` in the locale's
     // formats (LC_TIME as setlocale chose it). Only one may exist at a time: the screens are
     // global, as in the console.
-    HeadlessConsole(ScreenSize size, const ui::LocalDateTime& clockTime);
+    HeadlessConsole(const ScreenSetup& screen, const ui::LocalDateTime& clockTime);
     ~HeadlessConsole();
     HeadlessConsole(const HeadlessConsole&) = delete;
     HeadlessConsole& operator=(const HeadlessConsole&) = delete;

@@ -1,4 +1,4 @@
-// opconsole-preview [--config-dir DIR] [--size WxH] [--show-frame] [--page TEXT]
+// opconsole-preview [--config-dir DIR] [--size WxH] [--scale F] [--show-frame] [--page TEXT]
 //                   [--time "YYYY-MM-DD HH:MM:SS"] -o FILE.png
 // Renders, without a display, the frame the console would show, by running the console's own
 // screens on the headless platform, and writes it as a PNG file.
@@ -18,14 +18,15 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: opconsole-preview [--config-dir DIR] [--size WxH] [--show-frame] [--page TEXT]\n"
-    "                         [--time \"YYYY-MM-DD HH:MM:SS\"] -o FILE.png\n";
+    "usage: opconsole-preview [--config-dir DIR] [--size WxH] [--scale F] [--show-frame]\n"
+    "                         [--page TEXT] [--time \"YYYY-MM-DD HH:MM:SS\"] -o FILE.png\n";
 
 constexpr std::string_view kHelp =
     "Renders the frame the console would show to a PNG file, without a display.\n"
     "\n"
     "  --config-dir DIR  read the configuration from DIR (default: ini/ beside the console)\n"
     "  --size WxH        the screen's size in pixels (default: 1920x1080)\n"
+    "  --scale F         the console's --scale: draw at F times the size of 96 dpi\n"
     "  --show-frame      after a click on the picture: the bars and the menu around it\n"
     "  --page TEXT       after a click on the menu entry TEXT: its page\n"
     "  --time TIME       the time the clock shows, \"YYYY-MM-DD HH:MM:SS\" (default: now)\n"
@@ -36,13 +37,13 @@ constexpr std::string_view kHelp =
     "Exit status: 0 when the picture was written, 1 when it could not be, 2 for a usage error.\n";
 
 constexpr tools::KnownOption kOptions[] = {
-    {"config-dir", true}, {"size", true}, {"show-frame", false}, {"page", true},
-    {"time", true},       {"o", true},    {"help", false},
+    {"config-dir", true}, {"size", true}, {"scale", true}, {"show-frame", false},
+    {"page", true},       {"time", true}, {"o", true},     {"help", false},
 };
 
 struct Request {
     std::string ConfigDir;
-    tools::ScreenSize Size;
+    tools::ScreenSetup Screen;
     bool ShowFrame = false;
     std::optional<std::string> Page;
     ui::LocalDateTime Time;
@@ -58,7 +59,10 @@ std::optional<std::string> Read(const tools::ParsedCommandLine& line, Request& r
         if (option.Name == "config-dir") {
             if (auto error = tools::TakeConfigDir(option.Value, request.ConfigDir)) return error;
         } else if (option.Name == "size") {
-            if (auto error = tools::TakeSize(option.Value, request.Size)) return error;
+            if (auto error = tools::TakeSize(option.Value, request.Screen.Size)) return error;
+        } else if (option.Name == "scale") {
+            if (auto error = tools::TakeScale(option.Value, request.Screen.PixelsPerInch))
+                return error;
         } else if (option.Name == "show-frame") {
             request.ShowFrame = true;
         } else if (option.Name == "page") {
@@ -96,7 +100,7 @@ int Render(const Request& request) {
         std::fprintf(stderr,
                      "opconsole-preview: warning: %s is no folder; every text is its default\n",
                      request.ConfigDir.c_str());
-    tools::HeadlessConsole console(request.Size, request.Time);
+    tools::HeadlessConsole console(request.Screen, request.Time);
     if (request.ShowFrame || request.Page) console.ShowFrame();
     if (request.Page && !console.ChooseEntry(*request.Page)) {
         std::fprintf(stderr, "opconsole-preview: the menu has no entry \"%s\"; its entries: %s\n",
