@@ -307,13 +307,13 @@ TEST(CheckTool, BytesTheLocaleLacksAreToldInEveryLocale) {
 // At twice the size on a 1920 x 1080 screen the menu's entries no longer fit between the bars:
 // the checker names them at the size and scale given; at the design size they fit.
 TEST(CheckTool, ElementsDrawnOverEachOtherAreErrorsAtTheSizeAndScaleGiven) {
-    ToolRun scaled =
-        RunTool("opconsole-check", {"--quiet", "--size", "1920x1080", "--scale", "2"});
+    ToolRun scaled = RunTool("opconsole-check", {"--quiet", "--size", "1920x1080", "--scale", "2"});
     EXPECT_EQ(scaled.ExitCode, 1) << scaled.Out;
     static const std::regex kOverlap(
         ": error: the menu's Panel[0-9]+ \\(\"[^\"]+\"\\) and the menu's Panel[0-9]+ "
         "\\(\"[^\"]+\"\\) "
-        "are drawn over each other: the screen has no room for both at this size \\(at 1920x1080 at "
+        "are drawn over each other: the screen has no room for both at this size \\(at 1920x1080 "
+        "at "
         "--scale 2\\)");
     EXPECT_TRUE(std::regex_search(scaled.Out, kOverlap)) << scaled.Out;
     for (const std::string& line : Lines(scaled.Out))
