@@ -11,8 +11,8 @@ namespace app {
 
 class ServiceNotifier {
 public:
-    // Needs the application: the pings come from a timer of its event loop.
-    ServiceNotifier();
+    // The pings come from a timer of the application's event loop.
+    explicit ServiceNotifier(ui::TApplication& application);
 
     // The first frame has been presented.
     void Ready();
