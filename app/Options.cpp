@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <limits>
 #include <vector>
 
 #include "app/OptionParser.h"
@@ -18,11 +19,11 @@ struct OptionSpec {
     std::string_view Help;
 };
 
-// Scales beyond these make a layout that no longer fits any real screen.
-constexpr double kSmallestScale = 0.25;
-constexpr double kLargestScale = 8;
 // A day: longer than that is surely a slip of the keyboard.
 constexpr double kLongestCursorDelay = 86400;
+// The event loop's timers count whole milliseconds; a day, as for the pointer.
+constexpr double kShortestExitHold = 0.001;
+constexpr double kLongestExitHold = 86400;
 
 const OptionSpec kOptions[] = {
     {{"help", 'h', ""},
@@ -110,6 +111,20 @@ const OptionSpec kOptions[] = {
      },
      "draw at F times the size of a 96 dpi screen,\n"
      "whatever resolution the display reports"},
+    {{"exit-hold", 0, "SECONDS"},
+     [](CommandLine& line, std::string_view value) {
+         if (value == "never") {
+             line.Values.ExitHoldSeconds = std::numeric_limits<double>::infinity();
+             return std::string();
+         }
+         auto seconds = Decimal(value);
+         if (!seconds || *seconds < kShortestExitHold || *seconds > kLongestExitHold)
+             return "invalid number of seconds " + Quoted(value) + " (or 'never')";
+         line.Values.ExitHoldSeconds = *seconds;
+         return std::string();
+     },
+     "the exit control ends the console only after a\n"
+     "press held SECONDS long; 'never': not at all"},
 };
 
 // Where the options' descriptions start in the help text.

@@ -8,6 +8,10 @@
 
 namespace app {
 
+// Scales beyond these make a layout that no longer fits any real screen.
+constexpr double kSmallestScale = 0.25;
+constexpr double kLargestScale = 8;
+
 struct Options {
     std::string ConfigDir;                    // empty: the folder "ini" beside the executable
     int Monitor = 0;                          // in the display's order, 0 for the first
@@ -18,6 +22,8 @@ struct Options {
     bool Watch = false;           // reload when a file in the configuration folder changes
     bool NoDialogs = false;       // errors in handlers go to stderr, not to a message box
     std::optional<double> Scale;  // logical resolution 96 x Scale pixels per inch
+    // The exit control ends the console only after a press held this long (infinity: never).
+    std::optional<double> ExitHoldSeconds;
 };
 
 struct CommandLine {

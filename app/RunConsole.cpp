@@ -97,6 +97,7 @@ int RunConsole(const Options& options) {
         application.ShowMainForm();
         application.Flush();
         CreateOverlays(application);
+        if (options.ExitHoldSeconds) LockExit(*options.ExitHoldSeconds);
         ShowAtStart(application, options);
         ServiceNotifier service(application);
         // A service manager hears that the console is ready once its first frame is presented.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "screens/EntryCaption.h"
+#include "screens/Unitbotton.h"
 #include "screens/Unitleft.h"
 #include "screens/unitback.h"
 #include "toolkit/Application.h"
@@ -15,6 +17,15 @@ void CoverMonitor(int index) {
     // The whole rectangle, not only its corner: a maximized window takes the monitor that holds
     // most of it, and a small monitor beside a large one might otherwise lose.
     screens::FormBack->SetBounds(screens::FormBack->Owner().Screen().Monitors(index).BoundsRect);
+}
+
+void LockExit(double seconds) {
+    if (std::isinf(seconds)) {
+        screens::ExitControl = {.By = screens::ExitBy::Never};
+        return;
+    }
+    screens::ExitControl = {.By = screens::ExitBy::Hold,
+                            .Hold = ui::Duration(std::lround(seconds * 1000))};
 }
 
 void ShowFrame() { screens::FormBack->FormClick(screens::FormBack); }

@@ -10,6 +10,10 @@ namespace app {
 // Puts the background screen on monitor `index` (counted from 0) before it is first shown.
 void CoverMonitor(int index);
 
+// The exit control ends the console only after a press held `seconds` long; never when that is
+// infinite.
+void LockExit(double seconds);
+
 // Lays the bars out as the first click on the picture does. The main window must be shown.
 void ShowFrame();
 

@@ -16,10 +16,13 @@ namespace {
 constexpr char32_t kReplacement = U'\uFFFD';
 constexpr const char* kUtf32 = std::endian::native == std::endian::little ? "UTF-32LE" : "UTF-32BE";
 
+bool IsAscii(const std::string& charset) {
+    return charset == "ANSI_X3.4-1968" || charset == "ASCII";
+}
+
 std::string LocaleCharset() {
     std::string charset = nl_langinfo(CODESET);
-    if (charset == "ANSI_X3.4-1968" || charset == "ASCII") return "ISO-8859-1";
-    return charset;
+    return IsAscii(charset) ? "ISO-8859-1" : charset;
 }
 
 bool IsUtf8(const std::string& charset) { return charset == "UTF-8"; }
@@ -143,6 +146,8 @@ std::u32string ToUnicode(std::string_view text) {
     if (!converter.Use(charset)) return Latin1ToUnicode(text);
     return converter.Convert(text);
 }
+
+bool LocaleCharsetIsAscii() { return IsAscii(nl_langinfo(CODESET)); }
 
 std::string InLocaleCharset(std::string_view text) {
     if (!IsUtf8(LocaleCharset()) || IsValidUtf8(text)) return std::string(text);

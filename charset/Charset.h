@@ -15,6 +15,10 @@ namespace ui {
 // Called on the event loop's thread only.
 std::u32string ToUnicode(std::string_view text);
 
+// Whether the locale's character set is ASCII (the plain C or POSIX locale), whose bytes above
+// 127 ToUnicode reads as ISO-8859-1.
+bool LocaleCharsetIsAscii();
+
 // The text in the locale's character set as ToUnicode reads it: unchanged, except that in a UTF-8
 // locale a text that is not valid UTF-8 is read as Windows-1252 and written out in UTF-8.
 std::string InLocaleCharset(std::string_view text);

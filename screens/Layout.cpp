@@ -61,6 +61,8 @@ void ElementBuilder::Place(TControl& control, const ElementProperties& e,
     control.SetAnchors(e.Anchors);
     control.SetVisible(e.Visible);
     control.OnClick = events.OnClick;
+    control.OnMouseDown = events.OnMouseDown;
+    control.OnMouseUp = events.OnMouseUp;
 }
 
 void ElementBuilder::Fill(TPanel*& member, TWinControl& parent, const ElementProperties& e,

@@ -90,6 +90,8 @@ struct ElementEvents {
     Handler<Form> OnClick = nullptr;
     Handler<Form> OnResize = nullptr;
     Handler<Form> OnTimer = nullptr;
+    Handler<Form> OnMouseDown = nullptr;
+    Handler<Form> OnMouseUp = nullptr;
 };
 
 // One row of a screen's element table: the member it fills, its parent, its stored properties
@@ -114,6 +116,17 @@ struct ElementRecord {
     constexpr ElementRecord WithOnResize(Handler<Form> handler) const {
         ElementRecord e = *this;
         e.Events.OnResize = handler;
+        return e;
+    }
+    // The same element that also hears where a press begins and ends.
+    constexpr ElementRecord WithOnMouseDown(Handler<Form> handler) const {
+        ElementRecord e = *this;
+        e.Events.OnMouseDown = handler;
+        return e;
+    }
+    constexpr ElementRecord WithOnMouseUp(Handler<Form> handler) const {
+        ElementRecord e = *this;
+        e.Events.OnMouseUp = handler;
         return e;
     }
 };
@@ -192,6 +205,8 @@ struct BoundEvents {
     ui::TNotifyEvent OnClick;
     ui::TNotifyEvent OnResize;
     ui::TNotifyEvent OnTimer;
+    ui::TNotifyEvent OnMouseDown;
+    ui::TNotifyEvent OnMouseUp;
 };
 
 // The stored layouts are for 96 pixels per inch and a window font whose "0" is 13 pixels high.
@@ -255,7 +270,9 @@ void BuildLayout(Form& form, const WindowRecord<Form>& window,
         ui::TWinControl& parent = ParentOf(form, element);
         const BoundEvents events{.OnClick = Bind(form, element.Events.OnClick),
                                  .OnResize = Bind(form, element.Events.OnResize),
-                                 .OnTimer = Bind(form, element.Events.OnTimer)};
+                                 .OnTimer = Bind(form, element.Events.OnTimer),
+                                 .OnMouseDown = Bind(form, element.Events.OnMouseDown),
+                                 .OnMouseUp = Bind(form, element.Events.OnMouseUp)};
         std::visit(
             [&](auto member) {
                 if (form.*member)

@@ -41,6 +41,7 @@ void ScreenSet::SwapWithGlobals() {
     std::swap(layoutConfig_, LayoutConfig);
     std::swap(pageConfig_, PageConfig);
     std::swap(blinkCount_, BlinkCount);
+    std::swap(exitControl_, ExitControl);
 }
 
 }  // namespace screens

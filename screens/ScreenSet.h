@@ -1,11 +1,13 @@
 #pragma once
 // The screens' globals as one console holds them: the five windows, the open layout and page
-// files, the monitor's index and the blink count. The handlers read the globals, as the console
-// has one set of screens; a process that runs more than one console (tests, tools) puts each
-// console's set into the globals while that console runs, and keeps the others aside.
+// files, the monitor's index, the blink count and what the exit control asks for. The handlers
+// read the globals, as the console has one set of screens; a process that runs more than one
+// console (tests, tools) puts each console's set into the globals while that console runs, and
+// keeps the others aside.
 #include <memory>
 
 #include "config/IniFile.h"
+#include "screens/Unitbotton.h"
 
 namespace screens {
 
@@ -38,6 +40,7 @@ private:
     std::unique_ptr<config::TIniFile> layoutConfig_;
     std::unique_ptr<config::TIniFile> pageConfig_;
     int blinkCount_ = 0;
+    ExitRule exitControl_;
 };
 
 }  // namespace screens

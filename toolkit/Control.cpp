@@ -66,6 +66,14 @@ void TControl::Click() {
     if (OnClick) OnClick(this);
 }
 
+void TControl::MouseDown() {
+    if (OnMouseDown) OnMouseDown(this);
+}
+
+void TControl::MouseUp() {
+    if (OnMouseUp) OnMouseUp(this);
+}
+
 TControl* TControl::ControlAt(Point formPoint) {
     return Visible() && FormRect().Contains(formPoint) ? this : nullptr;
 }

@@ -52,6 +52,12 @@ public:
     // Raised on a press and release inside the element, with the element as Sender.
     TNotifyEvent OnClick;
     void Click();
+    // Raised when a press on the element begins, and when it ends: at the release, wherever the
+    // pointer is then, or when the element's window is hidden while it holds the pointer.
+    TNotifyEvent OnMouseDown;
+    TNotifyEvent OnMouseUp;
+    void MouseDown();
+    void MouseUp();
 
     // Panels lie above the labels and pictures of the same parent.
     virtual bool IsWindowed() const { return false; }

@@ -46,19 +46,21 @@ void PointerInput::Press(Point desktop, bool doubleClick) {
     Move(desktop);
     captured_ = ControlAt(desktop);
     capturedByDoubleClick_ = doubleClick;
+    if (captured_) captured_->MouseDown();
 }
 
 void PointerInput::Release(Point desktop) {
     TControl* pressed = std::exchange(captured_, nullptr);
     if (pressed && !capturedByDoubleClick_ && DesktopRect(*pressed).Contains(desktop))
         pressed->Click();
+    if (pressed) pressed->MouseUp();
     Move(desktop);
 }
 
 void PointerInput::Leave() { Hover(nullptr); }
 
 void PointerInput::Forget(const TForm* form) {
-    if (captured_ && captured_->Form() == form) captured_ = nullptr;
+    if (captured_ && captured_->Form() == form) std::exchange(captured_, nullptr)->MouseUp();
     if (hovered_ && hovered_->Form() == form) Hover(nullptr);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Routing of pointer input to windows and elements: the press goes to the topmost element under
-// the pointer, which then hears the pointer until the release; panels learn whether the pointer
-// is over them. The compositor tells which window shows the pixel under the pointer.
+// the pointer, which then hears the pointer until the release (its press begins and ends, and a
+// release inside it is a click); panels learn whether the pointer is over them. The compositor
+// tells which window shows the pixel under the pointer.
 #include "gfx/Geometry.h"
 
 namespace ui {
@@ -19,7 +20,7 @@ public:
     void Press(Point desktop, bool doubleClick);
     void Release(Point desktop);
     void Leave();
-    // A hidden window lets go of the pointer.
+    // A hidden window lets go of the pointer: the press on its element ends.
     void Forget(const TForm* form);
 
 private:

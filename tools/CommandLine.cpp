@@ -1,6 +1,7 @@
 #include "tools/CommandLine.h"
 
 #include "app/OptionParser.h"
+#include "app/Options.h"
 #include "locale/FormatDateTime.h"
 
 namespace tools {
@@ -57,6 +58,14 @@ std::optional<std::string> TakeSize(std::string_view value, ScreenSize& into) {
     auto size = ParseSize(value);
     if (!size) return "invalid size " + app::Quoted(value) + " (WIDTHxHEIGHT, as 1920x1080)";
     into = *size;
+    return std::nullopt;
+}
+
+std::optional<std::string> TakeScale(std::string_view value, int& pixelsPerInch) {
+    auto scale = app::Decimal(value);
+    if (!scale || *scale < app::kSmallestScale || *scale > app::kLargestScale)
+        return "invalid scale " + app::Quoted(value) + " (from 0.25 to 8)";
+    pixelsPerInch = PixelsPerInchOfScale(*scale);
     return std::nullopt;
 }
 

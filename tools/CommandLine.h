@@ -19,5 +19,7 @@ std::optional<ui::LocalDateTime> ParseTime(std::string_view text);
 // the error to report.
 std::optional<std::string> TakeConfigDir(std::string_view value, std::string& into);
 std::optional<std::string> TakeSize(std::string_view value, ScreenSize& into);
+// --scale F as the console takes it (from 0.25 to 8), into the resolution it draws at.
+std::optional<std::string> TakeScale(std::string_view value, int& pixelsPerInch);
 
 }  // namespace tools

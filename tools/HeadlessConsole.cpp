@@ -1,5 +1,7 @@
 #include "tools/HeadlessConsole.h"
 
+#include <cmath>
+#include <sstream>
 #include <utility>
 
 #include "app/Console.h"
@@ -15,13 +17,31 @@ namespace {
 // lamp has come back to the colour it starts with.
 constexpr int kTicksBeforeShown = 2;
 
-ui::HeadlessPlatform::Options OptionsFor(ScreenSize size, const ui::LocalDateTime& clockTime) {
-    return {.Monitors = {{0, 0, size.Width, size.Height}},
+ui::HeadlessPlatform::Options OptionsFor(const ScreenSetup& screen,
+                                         const ui::LocalDateTime& clockTime) {
+    return {.Monitors = {{0, 0, screen.Size.Width, screen.Size.Height}},
+            .PixelsPerInch = screen.PixelsPerInch,
             .StartTime = ui::SecondsLater(clockTime, -kTicksBeforeShown),
             .Formats = ui::ReadPosixLocaleFormats()};
 }
 
+// The scale as the user wrote it: "2", "1.5".
+std::string ScaleText(int pixelsPerInch) {
+    std::ostringstream text;
+    text << pixelsPerInch / 96.0;
+    return text.str();
+}
+
 }  // namespace
+
+std::string ScreenSetup::Text() const {
+    std::string text = std::to_string(Size.Width) + "x" + std::to_string(Size.Height);
+    if (PixelsPerInch != 96) text += " at --scale " + ScaleText(PixelsPerInch);
+    return text;
+}
+
+// As the console rounds it.
+int PixelsPerInchOfScale(double scale) { return static_cast<int>(std::lround(96 * scale)); }
 
 HeadlessConsole::HeadlessConsole(ui::HeadlessPlatform::Options options)
     : platform_(std::move(options)), application_(platform_) {
@@ -31,8 +51,8 @@ HeadlessConsole::HeadlessConsole(ui::HeadlessPlatform::Options options)
     application_.Flush();
 }
 
-HeadlessConsole::HeadlessConsole(ScreenSize size, const ui::LocalDateTime& clockTime)
-    : HeadlessConsole(OptionsFor(size, clockTime)) {
+HeadlessConsole::HeadlessConsole(const ScreenSetup& screen, const ui::LocalDateTime& clockTime)
+    : HeadlessConsole(OptionsFor(screen, clockTime)) {
     for (int tick = 0; tick < kTicksBeforeShown; ++tick) {
         platform_.AdvanceClock(*application_.TimeToNextTimer());
         application_.ProcessMessages();
@@ -69,7 +89,7 @@ void HeadlessConsole::Advance(ui::Duration span) {
     ui::TimePoint end = platform_.Now() + span;
     for (;;) {
         auto wait = application_.TimeToNextTimer();
-        if (!wait || platform_.Now() + *wait > end) break;
+        if (!wait || application_.Terminated() || platform_.Now() + *wait > end) break;
         platform_.AdvanceClock(*wait);
         application_.ProcessMessages();
     }

@@ -23,13 +23,25 @@ struct ScreenSize {
     friend bool operator==(ScreenSize, ScreenSize) = default;
 };
 
+// A screen as the console is run on it: its size, and the resolution it draws at (96 pixels per
+// inch times the console's --scale).
+struct ScreenSetup {
+    ScreenSize Size;
+    int PixelsPerInch = 96;
+    // "1920x1080", with " at --scale 2" where the resolution is not 96.
+    std::string Text() const;
+};
+
+// The resolution that the console's --scale F draws at.
+int PixelsPerInchOfScale(double scale);
+
 class HeadlessConsole {
 public:
     // The console started on the platform's monitors, its main window shown.
     explicit HeadlessConsole(ui::HeadlessPlatform::Options options = {});
-    // The console started on one monitor of `size`, its clock showing `clockTime` in the locale's
+    // The console started on one monitor as set up, its clock showing `clockTime` in the locale's
     // formats (LC_TIME as setlocale chose it).
-    HeadlessConsole(ScreenSize size, const ui::LocalDateTime& clockTime);
+    HeadlessConsole(const ScreenSetup& screen, const ui::LocalDateTime& clockTime);
     HeadlessConsole(const HeadlessConsole&) = delete;
     HeadlessConsole& operator=(const HeadlessConsole&) = delete;
 
@@ -42,7 +54,8 @@ public:
     void Click(ui::Point at);
     void Click(ui::TPanel& element);
     void MoveTo(ui::Point at);
-    // Lets time pass; timers fire in order, each at its moment, as in the real loop.
+    // Lets time pass; timers fire in order, each at its moment, as in the real loop, until the
+    // console ends.
     void Advance(ui::Duration span);
 
     // A click on the picture: the frame is laid out around it from default.ini.

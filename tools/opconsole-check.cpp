@@ -1,4 +1,4 @@
-// opconsole-check [--config-dir DIR] [--size WxH]... [--quiet]
+// opconsole-check [--config-dir DIR] [--size WxH]... [--scale F] [--quiet]
 // Reads the configuration folder as the console does, runs the console's own screens on the
 // headless platform, and reports what an operator would otherwise find only at the screen.
 #include <clocale>
@@ -21,7 +21,7 @@ namespace {
 using namespace tools::check;
 
 constexpr std::string_view kUsage =
-    "usage: opconsole-check [--config-dir DIR] [--size WxH]... [--quiet]\n";
+    "usage: opconsole-check [--config-dir DIR] [--size WxH]... [--scale F] [--quiet]\n";
 
 constexpr std::string_view kHelp =
     "Checks the console's configuration folder and reports one finding a line,\n"
@@ -30,6 +30,7 @@ constexpr std::string_view kHelp =
     "  --config-dir DIR  the folder to check (default: ini/ beside the console)\n"
     "  --size WxH        the screen size at which texts are measured (default: 1920x1080);\n"
     "                    may be given several times\n"
+    "  --scale F         the console's --scale: lay out at F times the size of 96 dpi\n"
     "  --quiet           print errors only\n"
     "  --help            this text\n"
     "\n"
@@ -37,13 +38,14 @@ constexpr std::string_view kHelp =
     "2 for a usage error.\n";
 
 constexpr app::OptionName kOptions[] = {
-    {"config-dir", 0, "DIR"}, {"size", 0, "WxH"}, {"quiet"}, {"help"}};
+    {"config-dir", 0, "DIR"}, {"size", 0, "WxH"}, {"scale", 0, "F"}, {"quiet"}, {"help"}};
 
 constexpr const char* kLayoutFile = "default.ini";
 
 struct Request {
     std::string ConfigDir;
     std::vector<tools::ScreenSize> Sizes;
+    int PixelsPerInch = 96;
     bool Quiet = false;
     bool Help = false;
 };
@@ -58,6 +60,8 @@ std::optional<std::string> Read(const app::GivenOptions& line, Request& request)
             if (auto error = tools::TakeSize(option.Value, size)) return error;
             if (std::ranges::find(request.Sizes, size) == request.Sizes.end())
                 request.Sizes.push_back(size);
+        } else if (name == "scale") {
+            if (auto error = tools::TakeScale(option.Value, request.PixelsPerInch)) return error;
         } else if (name == "quiet") {
             request.Quiet = true;
         } else if (name == "help") {
@@ -116,8 +120,21 @@ Findings Check(const Request& request) {
         CheckNames(page, reads.Page, findings);
         CheckBytes(page, findings);
     }
+    CheckSections(folder.Layout, reads.Layout,
+                  "each of its texts shows its default, its key's name (\"Panel1\", ...)",
+                  findings);
+    for (const std::string& name : folder.IniFileNames) {
+        std::string path = config::ConfigFolder() + name;
+        if (Inspect(path).State != FileState::Readable) continue;
+        CheckSections(Scan(path, folder.Display + name), reads.Page,
+                      "the page that opens it shows none of its texts", findings);
+    }
     CheckMenu(folder, findings);
-    for (tools::ScreenSize size : request.Sizes) CheckTextWidths(folder, reads, size, findings);
+    for (tools::ScreenSize size : request.Sizes) {
+        const tools::ScreenSetup screen{size, request.PixelsPerInch};
+        CheckTextWidths(folder, reads, screen, findings);
+        CheckOverlaps(folder, screen, findings);
+    }
     return findings;
 }
 

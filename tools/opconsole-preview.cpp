@@ -1,4 +1,4 @@
-// opconsole-preview [--config-dir DIR] [--size WxH] [--show-frame] [--page TEXT]
+// opconsole-preview [--config-dir DIR] [--size WxH] [--scale F] [--show-frame] [--page TEXT]
 //                   [--time "YYYY-MM-DD HH:MM:SS"] -o FILE.png
 // Renders, without a display, the frame the console would show, by running the console's own
 // screens on the headless platform, and writes it as a PNG file.
@@ -23,14 +23,15 @@
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: opconsole-preview [--config-dir DIR] [--size WxH] [--show-frame] [--page TEXT]\n"
-    "                         [--time \"YYYY-MM-DD HH:MM:SS\"] -o FILE.png\n";
+    "usage: opconsole-preview [--config-dir DIR] [--size WxH] [--scale F] [--show-frame]\n"
+    "                         [--page TEXT] [--time \"YYYY-MM-DD HH:MM:SS\"] -o FILE.png\n";
 
 constexpr std::string_view kHelp =
     "Renders the frame the console would show to a PNG file, without a display.\n"
     "\n"
     "  --config-dir DIR  read the configuration from DIR (default: ini/ beside the console)\n"
     "  --size WxH        the screen's size in pixels (default: 1920x1080)\n"
+    "  --scale F         the console's --scale: draw at F times the size of 96 dpi\n"
     "  --show-frame      after a click on the picture: the bars and the menu around it\n"
     "  --page TEXT       after a click on the menu entry TEXT: its page\n"
     "  --time TIME       the time the clock shows, \"YYYY-MM-DD HH:MM:SS\" (default: now)\n"
@@ -41,13 +42,13 @@ constexpr std::string_view kHelp =
     "Exit status: 0 when the picture was written, 1 when it could not be, 2 for a usage error.\n";
 
 constexpr app::OptionName kOptions[] = {
-    {"config-dir", 0, "DIR"}, {"size", 0, "WxH"}, {"show-frame"}, {"page", 0, "TEXT"},
-    {"time", 0, "TIME"},      {"", 'o', "FILE"},  {"help"},
+    {"config-dir", 0, "DIR"}, {"size", 0, "WxH"},  {"scale", 0, "F"}, {"show-frame"},
+    {"page", 0, "TEXT"},      {"time", 0, "TIME"}, {"", 'o', "FILE"}, {"help"},
 };
 
 struct Request {
     std::string ConfigDir;
-    tools::ScreenSize Size;
+    tools::ScreenSetup Screen;
     bool ShowFrame = false;
     std::optional<std::string> Page;
     ui::LocalDateTime Time;
@@ -63,7 +64,10 @@ std::optional<std::string> Read(const app::GivenOptions& line, Request& request)
         if (name.Long == "config-dir") {
             if (auto error = tools::TakeConfigDir(option.Value, request.ConfigDir)) return error;
         } else if (name.Long == "size") {
-            if (auto error = tools::TakeSize(option.Value, request.Size)) return error;
+            if (auto error = tools::TakeSize(option.Value, request.Screen.Size)) return error;
+        } else if (name.Long == "scale") {
+            if (auto error = tools::TakeScale(option.Value, request.Screen.PixelsPerInch))
+                return error;
         } else if (name.Long == "show-frame") {
             request.ShowFrame = true;
         } else if (name.Long == "page") {
@@ -101,7 +105,7 @@ int Render(const Request& request) {
     std::error_code error;
     if (!request.ConfigDir.empty() && !std::filesystem::is_directory(request.ConfigDir, error))
         ui::Report("warning: " + request.ConfigDir + " is no folder; every text is its default");
-    tools::HeadlessConsole console(request.Size, request.Time);
+    tools::HeadlessConsole console(request.Screen, request.Time);
     if (request.ShowFrame || request.Page) console.ShowFrame();
     if (request.Page && !console.ChooseEntry(*request.Page)) {
         ui::Report("the menu has no entry \"" + *request.Page +

@@ -52,7 +52,7 @@ void Preview(benchmark::State& state) {
     const double memcpy = MemcpyMicroseconds(frameBytes);
     auto start = SteadyClock::now();
     for (auto _ : state) {
-        tools::HeadlessConsole console(size, {2025, 3, 7, 5, 9, 5, 3});
+        tools::HeadlessConsole console({size}, {2025, 3, 7, 5, 9, 5, 3});
         if (page >= -1) console.ShowFrame();
         if (page >= 0 && !console.ChooseEntry(kPages[page])) state.SkipWithError("no such entry");
         if (std::string error = tools::WritePng(console.Frame(), out); !error.empty())

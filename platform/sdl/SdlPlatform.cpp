@@ -44,6 +44,14 @@ void SetHints() {
     // Signals are the platform's own (SignalEvents): SDL's handlers would only turn SIGINT and
     // SIGTERM into a quit event that a wait on the display does not wake for.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A finger on the window reaches the toolkit as the pointer (TouchTaps), once: SDL's own
+    // mouse events made from it would be a second press, and mouse events are not made into
+    // touches either.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The window has no decorations, so the client-side decoration library (libdecor) is not
+    // wanted: loaded, it prints lines of its own at every start, and mutter warns of it.
+    SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
 }
 
 // SDL opens the session bus when it starts, for the screen saver and input methods, neither of
@@ -113,6 +121,18 @@ SDL_Rect ToSdl(const Rect& r) { return {r.Left, r.Top, r.Width, r.Height}; }
 bool Lendable(const SDL_Surface* surface) {
     return surface->format->format == SDL_PIXELFORMAT_XRGB8888 && !SDL_MUSTLOCK(surface) &&
            surface->pitch % static_cast<int>(sizeof(Pixel)) == 0;
+}
+
+// The monitors as SDL lists them: one for each output.
+std::vector<Rect> SdlDisplays() {
+    std::vector<Rect> displays;
+    const int count = SDL_GetNumVideoDisplays();
+    for (int index = 0; index < count; ++index) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(index, &bounds) == 0)
+            displays.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    return displays;
 }
 
 // An event that carries no position.
@@ -196,17 +216,19 @@ Loaded<std::string> SdlPlatform::WatchFolder(const std::string& folder) {
     return {folder};
 }
 
+_XDisplay* SdlPlatform::X11MonitorSource() {
+    if (x11_) return x11_->Display;
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return nullptr;
+    if (!ownX11_) ownX11_ = OpenX11Connection();
+    return ownX11_.get();
+}
+
+// On X11 the server's own monitors, so that --monitor counts what `xrandr --listmonitors` shows
+// from the start; SDL's displays elsewhere.
 std::vector<Rect> SdlPlatform::Monitors() {
-    if (x11_)
-        if (auto current = X11Monitors(x11_->Display)) return *current;
-    std::vector<Rect> monitors;
-    const int count = SDL_GetNumVideoDisplays();
-    for (int index = 0; index < count; ++index) {
-        SDL_Rect bounds;
-        if (SDL_GetDisplayBounds(index, &bounds) == 0)
-            monitors.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
-    }
-    return monitors;
+    if (_XDisplay* display = X11MonitorSource())
+        if (auto current = X11Monitors(display)) return *current;
+    return SdlDisplays();
 }
 
 // The resolution the desktop asks for, as other programs read it, else the design resolution;
@@ -348,6 +370,14 @@ std::optional<Event> SdlPlatform::Translate(const SDL_Event& event) {
                          .At = OnDesktop(event.button.x, event.button.y),
                          .DoubleClick = down && event.button.clicks % 2 == 0};
         }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            int width = 0, height = 0;
+            SDL_GetWindowSize(window_, &width, &height);
+            return touchTaps_.Translate(event.tfinger,
+                                        {windowOrigin_.X, windowOrigin_.Y, width, height});
+        }
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_LEAVE: return Notice(Type::PointerLeave);
@@ -377,13 +407,18 @@ Point SdlPlatform::OnDesktop(int windowX, int windowY) const {
 
 void SdlPlatform::ShowWindow(const Rect& desktopArea) {
     const std::vector<Rect> monitors = Monitors();
+    // SDL's full-screen state covers one of its own displays, a whole output: a monitor that
+    // `xrandr --setmonitor` made of a part of one is covered by the borderless window alone.
+    const std::vector<Rect> displays = SdlDisplays();
     const bool wholeMonitor =
-        std::find(monitors.begin(), monitors.end(), desktopArea) != monitors.end();
+        std::find(monitors.begin(), monitors.end(), desktopArea) != monitors.end() &&
+        std::find(displays.begin(), displays.end(), desktopArea) != displays.end();
     if (!window_) {
         window_ = OpenWindow(title_, desktopArea, wholeMonitor);
         if (!window_) throw std::runtime_error(LastError("cannot create the window"));
         wayland_ = WaylandPresenterFor(window_);
         x11_ = X11WindowOf(window_);
+        ownX11_.reset();
         if (x11_) displayFd_ = X11ConnectionFd(x11_->Display);
         if (!monitors.empty()) firstMonitor_ = monitors.front();
         nextDisplayLook_ = Now() + kDisplayLookInterval;

@@ -9,7 +9,9 @@
 #include "platform/posix/FolderWatch.h"
 #include "platform/posix/SignalEvents.h"
 #include "platform/sdl/CursorHider.h"
+#include "platform/sdl/TouchTaps.h"
 #include "platform/wayland/WaylandPresenter.h"
+#include "platform/x11/X11Monitors.h"
 #include "platform/x11/X11Watch.h"
 #include "platform/x11/X11Window.h"
 #include "toolkit/Platform.h"
@@ -74,11 +76,15 @@ private:
     void ListenToX11();
     bool FollowX11News();
     bool KeepOnTop();
+    // The X server to ask for its monitors: the window's connection, or before there is a
+    // window a connection of our own; nothing on another driver.
+    _XDisplay* X11MonitorSource();
     SDL_Surface* WindowSurface();
 
     SignalEvents signals_;
     SDL_Window* window_ = nullptr;
     std::optional<X11Window> x11_;  // the window as the X server knows it, on X11
+    X11Connection ownX11_;          // on X11 until the window is made
     // The display server's connection, where the driver has one to wait on. SDL's own wait,
     // when an event arrives while it sleeps, sends a wake-up message to the window over a second
     // connection to the X server. The server may take that message after the window is gone
@@ -103,6 +109,7 @@ private:
     Bitmap converted_;  // where the frame is composed when the window surface is not XRGB
     std::unique_ptr<WaylandPresenter> wayland_;  // on Wayland, in place of the window surface
     std::optional<CursorHider> cursorHider_;
+    TouchTaps touchTaps_;
     std::unique_ptr<FolderWatch> folderWatch_;
     unsigned folderWatchEvent_ = 0;  // the SDL event type of its news
     bool errorsOnStderr_ = false;

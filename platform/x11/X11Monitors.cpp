@@ -22,4 +22,8 @@ std::optional<std::vector<Rect>> X11Monitors(Display* display) {
     return bounds;
 }
 
+void X11DisplayCloser::operator()(Display* display) const { XCloseDisplay(display); }
+
+X11Connection OpenX11Connection() { return X11Connection(XOpenDisplay(nullptr)); }
+
 }  // namespace ui

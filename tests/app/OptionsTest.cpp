@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -30,12 +31,13 @@ TEST(Options, NoneGiveTheConsoleAsItAlwaysWas) {
     EXPECT_FALSE(o.Watch);
     EXPECT_FALSE(o.NoDialogs);
     EXPECT_FALSE(o.Scale);
+    EXPECT_FALSE(o.ExitHoldSeconds);
 }
 
 TEST(Options, EachOptionSetsItsValue) {
-    CommandLine line =
-        Parse({"--config-dir", "/srv/wall", "--monitor", "2", "--keep-awake", "--hide-cursor", "5",
-               "--page", "Power Grid", "--watch", "--no-dialogs", "--scale", "1.5"});
+    CommandLine line = Parse({"--config-dir", "/srv/wall", "--monitor", "2", "--keep-awake",
+                              "--hide-cursor", "5", "--page", "Power Grid", "--watch",
+                              "--no-dialogs", "--scale", "1.5", "--exit-hold", "2.5"});
     ASSERT_EQ(line.What, Action::Run) << line.Error;
     const Options& o = line.Values;
     EXPECT_EQ(o.ConfigDir, "/srv/wall");
@@ -47,6 +49,14 @@ TEST(Options, EachOptionSetsItsValue) {
     EXPECT_TRUE(o.Watch);
     EXPECT_TRUE(o.NoDialogs);
     EXPECT_EQ(o.Scale, 1.5);
+    EXPECT_EQ(o.ExitHoldSeconds, 2.5);
+}
+
+TEST(Options, AnExitThatNeverEndsTheConsoleIsAnEndlessHold) {
+    CommandLine line = Parse({"--exit-hold", "never"});
+    ASSERT_EQ(line.What, Action::Run) << line.Error;
+    ASSERT_TRUE(line.Values.ExitHoldSeconds);
+    EXPECT_TRUE(std::isinf(*line.Values.ExitHoldSeconds));
 }
 
 TEST(Options, ValuesMayBeAttachedWithAnEqualsSignAndNamesShortened) {
@@ -107,6 +117,9 @@ TEST(Options, AMisuseSaysWhatIsWrong) {
         {{"--scale", "1.5x"}, "invalid scale '1.5x' (from 0.25 to 8)"},
         {{"--config-dir="}, "the configuration folder must not be empty"},
         {{"--page", ""}, "the page's text must not be empty"},
+        {{"--exit-hold", "0"}, "invalid number of seconds '0' (or 'never')"},
+        {{"--exit-hold", "Never"}, "invalid number of seconds 'Never' (or 'never')"},
+        {{"--exit-hold", "90000"}, "invalid number of seconds '90000' (or 'never')"},
     };
     for (const MisuseCase& c : cases) {
         CommandLine line = ParseCommandLine(c.Arguments);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Under weston's desktop shell, which keeps a panel along the top and places new windows itself,
 # the console still covers the output exactly: through XWayland and natively on Wayland, it looks
-# as it does on a plain X server of the same size. weston runs nested in Xvfb, as the
+# as it does on a plain X server of the same size, and prints nothing on stderr. weston runs nested in Xvfb, as the
 # unprivileged user nobody when the test runs as root; without weston the test is skipped
 # (exit code 77) with the reason.
 # Usage: weston_desktop.sh BUILD_DIR
@@ -46,6 +46,8 @@ run_inside() {
   local status=0
   wait "$pid" || status=$?
   e2e_expect "$what: exit code" 0 "$status"
+  # Nothing but the console speaks on its stderr: SDL's decoration library stays unloaded.
+  e2e_expect "$what: stderr" "" "$(cat "$E2E_WORK/inside.err")"
 }
 
 run_inside "through XWayland" DISPLAY="$(xwayland_display)"

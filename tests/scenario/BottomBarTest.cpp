@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
+#include <vector>
+
+#include "app/StartView.h"
 
 #include "tests/scenario/Steps.h"
 
@@ -86,6 +90,73 @@ TEST(BottomBarExit, EndsTheLoopWithOrWithoutAPage) {
 
         ClickOn(console, *FormBottom->Panel4);
         EXPECT_TRUE(console.Application().Terminated());
+    }
+}
+
+// A locked exit (--exit-hold): only a press held on the exit control for the whole time ends the
+// console, measured by the event loop's clock; "never" ends it by no press at all.
+enum class Act { Press, Wait, SlideOff, Release };
+struct Step {
+    Act What;
+    int Milliseconds = 0;
+};
+
+void Perform(Console& console, const Step& step) {
+    const Point exit = MiddleOf(*FormBottom->Panel4);
+    switch (step.What) {
+        case Act::Press:
+            console.Platform().AdvanceClock(ui::HeadlessPlatform::kDoubleClickTime +
+                                            ui::Duration(1));
+            console.Platform().Press(exit);
+            console.Application().ProcessMessages();
+            break;
+        case Act::Wait: console.Advance(ui::Duration(step.Milliseconds)); break;
+        case Act::SlideOff: console.MoveTo(MiddleOf(*FormBottom->Panel3)); break;
+        case Act::Release:
+            console.Platform().Release(exit);
+            console.Application().ProcessMessages();
+            break;
+    }
+}
+
+TEST(BottomBarLockedExit, EndsTheConsoleOnlyAfterAPressHeldOnItForTheWholeTime) {
+    using enum Act;
+    struct Case {
+        const char* What;
+        double Seconds;
+        std::vector<Step> Steps;
+        bool Ends;
+    };
+    const double never = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {"a click", 2, {{Press}, {Release}}, false},
+        {"released a moment early", 2, {{Press}, {Wait, 1999}, {Release}}, false},
+        {"held for the time, still pressed", 2, {{Press}, {Wait, 2000}}, true},
+        {"two presses that only add up to it",
+         2,
+         {{Press}, {Wait, 1500}, {Release}, {Press}, {Wait, 1500}, {Release}},
+         false},
+        {"held for the time after slipping off", 2, {{Press}, {SlideOff}, {Wait, 2000}}, false},
+        {"a short hold", 0.25, {{Press}, {Wait, 250}}, true},
+        {"never, held ten minutes", never, {{Press}, {Wait, 600000}, {Release}}, false},
+        {"never, a click", never, {{Press}, {Release}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        ConfigFolder folder;
+        CopySampleConfiguration(folder);
+        Console console;
+        app::LockExit(c.Seconds);
+        ClickBackground(console);
+        for (const Step& step : c.Steps) Perform(console, step);
+        EXPECT_EQ(console.Application().Terminated(), c.Ends);
+        if (!c.Ends) {
+            // A press that did not end the console leaves nothing behind that ends it later.
+            console.Advance(ui::Duration(10000));
+            EXPECT_FALSE(console.Application().Terminated());
+            EXPECT_TRUE(FormBottom->Visible()) << "the console goes on as it was";
+        }
+        screens::ExitControl = {};
     }
 }
 

@@ -2,6 +2,7 @@
 // and which events the toolkit gets for the pointer, the window manager and signals.
 #include "platform/sdl/SdlPlatform.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <signal.h>
@@ -88,6 +89,24 @@ TEST_F(SdlPlatformTest, MonitorsAreTheScreensFullRectangles) {
     EXPECT_EQ(platform->Monitors(), (std::vector<Rect>{{0, 0, 1024, 768}}));
 }
 
+// A screen split with `xrandr --setmonitor`, as video walls are driven, is two monitors from the
+// start (before the window exists, when --monitor is counted) and after; the window covers the
+// half it is given.
+TEST_F(SdlPlatformTest, MonitorsAreTheServersMonitorsAlsoWhereAScreenIsSplit) {
+    ASSERT_TRUE(display.Xrandr("--setmonitor left 512/135x768/203+0+0 screen"));
+    ASSERT_TRUE(display.Xrandr("--setmonitor right 512/135x768/203+512+0 none"));
+    const std::vector<Rect> halves{{0, 0, 512, 768}, {512, 0, 512, 768}};
+    EXPECT_EQ(platform->Monitors(), halves);
+
+    ShowFilled(halves[1], kPink);
+    EXPECT_EQ(platform->Monitors(), halves);
+    const Bitmap screen = display.Screenshot();
+    for (auto [x, y] : {std::pair{512, 0}, {1023, 767}, {700, 300}})
+        EXPECT_EQ(screen.At(x, y), kPink) << "at " << x << "," << y;
+    for (auto [x, y] : {std::pair{511, 0}, {0, 767}, {300, 300}})
+        EXPECT_NE(screen.At(x, y), kPink) << "at " << x << "," << y;
+}
+
 TEST_F(SdlPlatformTest, PresentedFrameCoversTheMonitor) {
     Bitmap frame(1024, 768, kGrey);
     frame.Fill({0, 0, 1, 1}, kPink);
@@ -167,6 +186,26 @@ TEST_F(SdlPlatformTest, PointerEventsAreInDesktopCoordinates) {
     EXPECT_EQ(events[0].Kind, Type::PointerMove);
     EXPECT_EQ(events[events.size() - 2].Kind, Type::PointerDown);
     EXPECT_EQ(events.back().Kind, Type::PointerUp);
+}
+
+// What SDL reports of a finger on the window reaches the toolkit as the pointer's press and
+// release at the tapped point (the server here has no touch device: the finger is SDL's event).
+TEST_F(SdlPlatformTest, ATapIsAPressAndReleaseWhereTheFingerTouched) {
+    ShowFilled(kCornerArea, kGrey);
+    for (Uint32 type : {SDL_FINGERDOWN, SDL_FINGERUP}) {
+        SDL_Event finger{};
+        finger.tfinger.type = type;
+        finger.tfinger.touchId = 1;
+        finger.tfinger.fingerId = 1;
+        finger.tfinger.x = 0.25f;
+        finger.tfinger.y = 0.5f;
+        ASSERT_EQ(SDL_PushEvent(&finger), 1) << SDL_GetError();
+    }
+    const std::vector<Event> events = EventsUntil(Type::PointerUp);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].Kind, Type::PointerDown);
+    EXPECT_EQ(events[1].Kind, Type::PointerUp);
+    for (const Event& event : events) EXPECT_EQ(event.At, (Point{100 + 80, 50 + 120}));
 }
 
 TEST_F(SdlPlatformTest, EverySecondQuickPressOnTheSameSpotCompletesADoubleClick) {

@@ -161,3 +161,7 @@ VirtualDisplay::ClosedWindow VirtualDisplay::CloseWindowTitled(const std::string
 bool VirtualDisplay::Xdotool(const std::string& arguments) const {
     return std::system(("timeout 20 xdotool " + arguments).c_str()) == 0;
 }
+
+bool VirtualDisplay::Xrandr(const std::string& arguments) const {
+    return std::system(("timeout 20 xrandr " + arguments + " >/dev/null").c_str()) == 0;
+}

@@ -29,6 +29,8 @@ public:
     ClosedWindow CloseWindowTitled(const std::string& title) const;
     // Runs xdotool with the arguments against this display; false when it fails or takes over 20 s.
     bool Xdotool(const std::string& arguments) const;
+    // Runs xrandr with the arguments against this display; the server's one output is "screen".
+    bool Xrandr(const std::string& arguments) const;
 
 private:
     std::string name_;

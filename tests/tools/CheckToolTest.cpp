@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -199,12 +201,127 @@ TEST_F(FaultyFolder, QuietPrintsErrorsOnly) {
 TEST(CheckTool, WarningsAloneEndWithZero) {
     TempFolder folder;
     folder.Write("default.ini",
+                 "[FormTop]\n[FormBottom]\n"
                  "[FormLeft]\nPanel1=\nPanel2=\nPanel3=\nPanel4=\nPanel5=\nPanel6=\n"
                  "Panel7=\nPanel8=\nPanel9=\nPanel10=\nPanel11=\nPanel13=x\n");
     ToolRun run = RunTool("opconsole-check", {"--config-dir", folder.Path().string()});
     EXPECT_EQ(run.Out, folder.Path().string() +
-                           "/default.ini:13: warning: key Panel13 is never read in [FormLeft]\n");
+                           "/default.ini:15: warning: key Panel13 is never read in [FormLeft]\n");
     EXPECT_EQ(run.ExitCode, 0);
+}
+
+// Writes the sample configuration into `folder`, with `file` changed by `edit`.
+void WriteEditedSample(const TempFolder& folder, const std::string& file,
+                       const std::function<std::string(std::string)>& edit) {
+    for (const auto& entry : std::filesystem::directory_iterator(OPCONSOLE_SOURCE_DIR "/ini")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string name = entry.path().filename().string();
+        folder.Write(name, name == file ? edit(text) : text);
+    }
+}
+
+// The text without the section `name`: its header and its lines up to the next section.
+std::string WithoutSection(const std::string& text, const std::string& name) {
+    const std::size_t start = text.find("\n[" + name + "]");
+    if (start == std::string::npos) return text;
+    const std::size_t end = text.find("\n[", start + 1);
+    return text.substr(0, start) + (end == std::string::npos ? "\n" : text.substr(end));
+}
+
+// Without a section the console reads, the screen shows defaults: the bottom bar "Panel1" to
+// "Panel5", an empty page.
+TEST(CheckTool, ASectionTheConsoleReadsThatIsMissingIsAnError) {
+    struct Case {
+        std::string File;
+        std::function<std::string(std::string)> Edit;
+        std::string Says;
+    };
+    const Case cases[] = {
+        {"default.ini", [](std::string t) { return WithoutSection(t, "FormTop"); },
+         "default.ini: error: there is no section [FormTop]: each of its texts shows its default, "
+         "its key's name (\"Panel1\", ...)"},
+        {"default.ini", [](std::string t) { return WithoutSection(t, "FormLeft"); },
+         "default.ini: error: there is no section [FormLeft]: "},
+        {"default.ini", [](std::string t) { return WithoutSection(t, "FormBottom"); },
+         "default.ini: error: there is no section [FormBottom]: "},
+        {"PowerGrid.ini", [](std::string t) { return "[2]" + t.substr(t.find("[1]") + 3); },
+         "PowerGrid.ini: error: there is no section [1]: the page that opens it shows none of its "
+         "texts"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Says);
+        TempFolder folder;
+        WriteEditedSample(folder, c.File, c.Edit);
+        ToolRun run =
+            RunTool("opconsole-check", {"--quiet", "--config-dir", folder.Path().string()});
+        const std::string said = folder.Path().string() + "/" + c.Says;
+        EXPECT_EQ(
+            std::ranges::count_if(Lines(run.Out),
+                                  [&](const std::string& line) { return line.starts_with(said); }),
+            1)
+            << run.Out;
+        EXPECT_EQ(run.ExitCode, 1);
+    }
+}
+
+// Bytes the locale's character set lacks are told in every locale: in the C locale, whose set is
+// ASCII, every byte above 127.
+TEST(CheckTool, BytesTheLocaleLacksAreToldInEveryLocale) {
+    struct Case {
+        std::string Locale;
+        std::string Value;
+        std::string Says;  // empty: nothing to tell
+    };
+    const Case cases[] = {
+        {"C", "caf\xC3\xA9",
+         "bytes above 127 are not in the locale's character set (ANSI_X3.4-1968)"},
+        {"C", "caf\xE9", "bytes above 127 are not in the locale's character set (ANSI_X3.4-1968)"},
+        {"POSIX", "caf\xC3\xA9", "bytes above 127 are not in the locale's character set"},
+        {"C", "cafe", ""},
+        {"C.UTF-8", "caf\xC3\xA9", ""},
+        {"C.UTF-8", "caf\xE9",
+         "bytes that are not valid in the locale's character set (UTF-8) are read as Windows-1252"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Locale + " " + c.Value);
+        TempFolder folder;
+        WriteEditedSample(folder, "default.ini", [&](std::string text) {
+            const std::size_t at = text.find("Panel7=");
+            return text.substr(0, at) + "Panel7=" + c.Value + "\n" +
+                   text.substr(text.find('\n', at) + 1);
+        });
+        ToolRun run =
+            RunTool("opconsole-check", {"--config-dir", folder.Path().string()}, c.Locale);
+        if (c.Says.empty()) {
+            EXPECT_EQ(run.Out, "");
+            continue;
+        }
+        ASSERT_EQ(Lines(run.Out).size(), 1u) << run.Out;
+        EXPECT_NE(run.Out.find("/default.ini:"), std::string::npos) << run.Out;
+        EXPECT_NE(run.Out.find(": warning: " + c.Says), std::string::npos) << run.Out;
+        EXPECT_EQ(run.ExitCode, 0);
+    }
+}
+
+// At twice the size on a 1920 x 1080 screen the menu's entries no longer fit between the bars:
+// the checker names them at the size and scale given; at the design size they fit.
+TEST(CheckTool, ElementsDrawnOverEachOtherAreErrorsAtTheSizeAndScaleGiven) {
+    ToolRun scaled = RunTool("opconsole-check", {"--quiet", "--size", "1920x1080", "--scale", "2"});
+    EXPECT_EQ(scaled.ExitCode, 1) << scaled.Out;
+    static const std::regex kOverlap(
+        ": error: the menu's Panel[0-9]+ \\(\"[^\"]+\"\\) and the menu's Panel[0-9]+ "
+        "\\(\"[^\"]+\"\\) "
+        "are drawn over each other: the screen has no room for both at this size \\(at 1920x1080 "
+        "at "
+        "--scale 2\\)");
+    EXPECT_TRUE(std::regex_search(scaled.Out, kOverlap)) << scaled.Out;
+    for (const std::string& line : Lines(scaled.Out))
+        EXPECT_NE(line.find("default.ini"), std::string::npos) << line;
+
+    ToolRun design = RunTool("opconsole-check", {"--size", "1920x1080", "--scale", "1"});
+    EXPECT_EQ(design.Out, "");
+    EXPECT_EQ(design.ExitCode, 0);
 }
 
 TEST(CheckTool, ALayoutFileItCannotReadIsAnError) {
@@ -272,7 +389,10 @@ TEST(CheckTool, ABadCommandLineIsAUsageError) {
                                        {"--config-dir", ""},
                                        {"--bogus"},
                                        {"ini"},
-                                       {"--quiet=yes"}}) {
+                                       {"--quiet=yes"},
+                                       {"--scale", "9"},
+                                       {"--scale", "1e0"},
+                                       {"--scale"}}) {
         ToolRun run = RunTool("opconsole-check", arguments);
         EXPECT_EQ(run.ExitCode, 2) << arguments.front();
         EXPECT_EQ(run.Out, "");

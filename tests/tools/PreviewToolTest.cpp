@@ -82,30 +82,46 @@ TEST(PreviewTool, RendersTheStateAskedFor) {
 }
 
 // The preview writes exactly the frame the console composes, at any size.
-TEST(PreviewTool, WritesTheConsolesOwnFrame) {
-    TempFolder folder;
-    std::string out = (folder.Path() / "page.png").string();
-    ToolRun run = RunTool("opconsole-preview",
-                          {"--size", "1280x720", "--page", "Life Support", "--time",
-                           "2025-03-07 09:05:03", "-o", out},
-                          "C");
-    ASSERT_EQ(run.ExitCode, 0) << run.Err;
-    ui::Bitmap written = ReadPng(out);
-
-    // The sample beside the built tools, which the preview reads too.
-    config::SetConfigFolder(OPCONSOLE_BUILD_DIR "/ini");
-    tools::HeadlessConsole console({1280, 720}, {2025, 3, 7, 5, 9, 5, 3});
-    console.ShowFrame();
-    bool chosen = console.ChooseEntry("Life Support");
-    config::SetConfigFolder("");
-    ASSERT_TRUE(chosen);
-    const ui::Bitmap& frame = console.Frame();
-    ASSERT_EQ(written.Width(), frame.Width());
-    ASSERT_EQ(written.Height(), frame.Height());
+int DifferingPixels(const ui::Bitmap& a, const ui::Bitmap& b) {
     int differing = 0;
-    for (int y = 0; y < frame.Height(); ++y)
-        for (int x = 0; x < frame.Width(); ++x) differing += written.At(x, y) != frame.At(x, y);
-    EXPECT_EQ(differing, 0);
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) differing += a.At(x, y) != b.At(x, y);
+    return differing;
+}
+
+// At the console's own scale and at --scale 2, which lays the frame out at about twice the size.
+TEST(PreviewTool, WritesTheConsolesOwnFrame) {
+    struct Case {
+        std::vector<std::string> Scale;
+        int PixelsPerInch;
+    };
+    const Case cases[] = {{{}, 96}, {{"--scale", "2"}, 192}};
+    std::vector<ui::Bitmap> written;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.PixelsPerInch);
+        TempFolder folder;
+        std::string out = (folder.Path() / "page.png").string();
+        std::vector<std::string> arguments = {"--size",       "1280x720", "--page",
+                                              "Life Support", "--time",   "2025-03-07 09:05:03",
+                                              "-o",           out};
+        arguments.insert(arguments.end(), c.Scale.begin(), c.Scale.end());
+        ToolRun run = RunTool("opconsole-preview", arguments, "C");
+        ASSERT_EQ(run.ExitCode, 0) << run.Err;
+        written.push_back(ReadPng(out));
+
+        // The sample beside the built tools, which the preview reads too.
+        config::SetConfigFolder(OPCONSOLE_BUILD_DIR "/ini");
+        tools::HeadlessConsole console({{1280, 720}, c.PixelsPerInch}, {2025, 3, 7, 5, 9, 5, 3});
+        console.ShowFrame();
+        bool chosen = console.ChooseEntry("Life Support");
+        config::SetConfigFolder("");
+        ASSERT_TRUE(chosen);
+        const ui::Bitmap& frame = console.Frame();
+        ASSERT_EQ(written.back().Width(), frame.Width());
+        ASSERT_EQ(written.back().Height(), frame.Height());
+        EXPECT_EQ(DifferingPixels(written.back(), frame), 0);
+    }
+    EXPECT_GT(DifferingPixels(written[0], written[1]), 1280 * 720 / 4) << "--scale changes nothing";
 }
 
 TEST(HeadlessConsole, TheClockShowsTheTimeAskedForAndTheLampIsYellow) {
@@ -172,7 +188,9 @@ TEST(PreviewTool, ABadCommandLineIsAUsageError) {
                                        {"--time", "now", "-o", "x.png"},
                                        {"--page"},
                                        {"--frame", "-o", "x.png"},
-                                       {"-o", "x.png", "extra"}}) {
+                                       {"-o", "x.png", "extra"},
+                                       {"--scale", "0.2", "-o", "x.png"},
+                                       {"--scale", "-1", "-o", "x.png"}}) {
         ToolRun run = RunTool("opconsole-preview", arguments);
         EXPECT_EQ(run.ExitCode, 2) << testing::PrintToString(arguments);
         EXPECT_NE(run.Err.find("usage: opconsole-preview"), std::string::npos) << run.Err;

@@ -17,7 +17,7 @@ using namespace screens;
 
 class TFormProbe : public ui::TForm {
 public:
-    TFormProbe() : TForm("FormProbe") {}
+    explicit TFormProbe(ui::TApplication& owner) : TForm(owner, "FormProbe") {}
 
     ui::TPanel* Panel1 = nullptr;
     ui::TPanel* Panel2 = nullptr;
@@ -38,7 +38,7 @@ ElementRecord<TFormProbe> PictureIn(ui::TPanel* TFormProbe::*parent) {
 
 TEST(ElementTable, EachRowFillsItsMemberWithTheElementOfItsName) {
     scenario::Console console;
-    TFormProbe form;
+    TFormProbe form(console.Application());
     const std::vector<ElementRecord<TFormProbe>> rows = {Row(&TFormProbe::Panel1, "Panel1"),
                                                          Row(&TFormProbe::Panel2, "Panel2"),
                                                          PictureIn(&TFormProbe::Panel2)};
@@ -66,7 +66,7 @@ TEST(ElementTable, MistakesTheCompilerCannotSeeStopTheCreation) {
          "element Panel2: its member is filled by an earlier row"},
     };
     for (const Case& c : cases) {
-        TFormProbe form;
+        TFormProbe form(console.Application());
         try {
             BuildLayout<TFormProbe>(form, kWindow, c.Rows);
             ADD_FAILURE() << c.What << " was built";

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <vector>
 
 #include "tests/ui/UiTestSupport.h"
 
@@ -128,6 +130,33 @@ TEST_F(Pointer, ThePressedElementCapturesThePointerUntilTheRelease) {
     Release(Inside(DesktopRect(*FormLeft->Panel2), 5, 5));
     EXPECT_EQ(Clicks("FormLeft.Panel2"), 1);
     EXPECT_EQ(AllClicks(), 1);
+}
+
+// The pressed element hears where its press begins and ends: the end comes at the release,
+// wherever it is, and when its window is hidden while it holds the pointer.
+TEST_F(Pointer, APressBeginsAndEndsOnThePressedElement) {
+    std::vector<std::string> heard;
+    for (ui::TPanel* entry : {FormLeft->Panel2, FormLeft->Panel3}) {
+        entry->OnMouseDown = [&heard, entry](ui::TObject*) {
+            heard.push_back(entry->Name() + " down");
+        };
+        entry->OnMouseUp = [&heard, entry](ui::TObject*) {
+            heard.push_back(entry->Name() + " up");
+        };
+    }
+    Press(entry2_);
+    console_.MoveTo(entry3_);
+    Release(entry3_);
+    EXPECT_EQ(heard, (Names{"Panel2 down", "Panel2 up"})) << "released over another entry";
+    EXPECT_EQ(AllClicks(), 0);
+
+    heard.clear();
+    Wait(1000);
+    Press(entry3_);
+    FormLeft->Hide();
+    EXPECT_EQ(heard, (Names{"Panel3 down", "Panel3 up"})) << "its window hidden while pressed";
+    Release(entry3_);
+    EXPECT_EQ(heard.size(), 2u) << "the release after it ends nothing more";
 }
 
 TEST_F(Pointer, TwoQuickClicksAreOneClick) {

@@ -86,9 +86,32 @@ void CheckNames(const ScannedFile& file, const NameList& known, Findings& findin
     }
 }
 
+void CheckSections(const ScannedFile& file, const NameList& known, const std::string& otherwise,
+                   Findings& findings) {
+    for (const SectionNames& section : known)
+        if (!LineOfSection(file, section.Section))
+            findings.Add({file.Display,
+                          0,
+                          Severity::Error,
+                          "there is no section [" + section.Section + "]: " + otherwise,
+                          {}});
+}
+
 void CheckBytes(const ScannedFile& file, Findings& findings) {
     const std::string charset = nl_langinfo(CODESET);
     for (const ScannedLine& line : file.Lines) {
+        // The C locale's character set is ASCII, which has no byte above 127: the console shows
+        // such bytes as ISO-8859-1 characters, one a byte, which is hardly what the file means.
+        if (ui::LocaleCharsetIsAscii() && std::ranges::any_of(line.Text, [](char c) {
+                return static_cast<unsigned char>(c) > 127;
+            })) {
+            findings.Add(At(file, line, Severity::Warning,
+                            "bytes above 127 are not in the locale's character set (" + charset +
+                                ") and show as ISO-8859-1 characters, one a byte; run the "
+                                "console in a locale of the file's character set, such as "
+                                "LANG=C.UTF-8"));
+            continue;
+        }
         // The console draws every byte that forms no character as a replacement mark; a mark
         // written in the file itself (in UTF-8) is no fault.
         std::u32string text = ui::ToUnicode(line.Text);

@@ -159,12 +159,12 @@ void CheckTitle(const ScannedFile& layout, const std::string& size, Findings& fi
 
 }  // namespace
 
-void CheckTextWidths(const Folder& folder, const ConsoleReads& reads, ScreenSize size,
+void CheckTextWidths(const Folder& folder, const ConsoleReads& reads, const ScreenSetup& screen,
                      Findings& findings) {
     if (reads.Page.empty()) return;
     const std::string& pageSection = reads.Page.front().Section;
-    std::string sizeText = std::to_string(size.Width) + "x" + std::to_string(size.Height);
-    HeadlessConsole console(size, {2025, 1, 1});
+    std::string sizeText = screen.Text();
+    HeadlessConsole console(screen, {2025, 1, 1});
     console.ShowFrame();
     if (folder.LayoutReadable) {
         CheckTitle(folder.Layout, sizeText, findings);
