@@ -368,7 +368,7 @@ TEST(CheckTool, APageFileLinkedOutOfTheFolderIsAnError) {
     TempFolder folder;
     folder.Write("default.ini",
                  "[FormLeft]\nPanel1=Grid\nPanel2=Inside\nPanel3=\nPanel4=\nPanel5=\nPanel6=\n"
-                 "Panel7=\nPanel8=\nPanel9=\nPanel10=\nPanel11=\n");
+                 "Panel7=\nPanel8=\nPanel9=\nPanel10=\nPanel11=\n[FormTop]\n[FormBottom]\n");
     folder.Write("pages/inside.ini", "[1]\nPanel1=x\n");
     std::filesystem::create_symlink("/etc/passwd", folder.Path() / "Grid.ini");
     std::filesystem::create_symlink("pages/inside.ini", folder.Path() / "Inside.ini");
