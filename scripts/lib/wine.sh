@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine's 64-bit loader in opconsole's own Wine prefix, made on first
+# use: wine.sh PROGRAM.exe [ARGUMENTS...]; wine.sh --init only makes the prefix. The cross build
+# names this script as its emulator, so build-time generators and the tests run through it.
+#
+# The prefix lives outside the checkout (it takes about 700 MB) and is shared by every build of
+# this user unless WINEPREFIX names another. It is made once, under a lock, since ctest starts
+# many tests at once:
+# - without Mono and Gecko (WINEDLLOVERRIDES=mscoree,mshtml=): nothing here needs .NET or HTML,
+#   and Wine would otherwise ask to download them;
+# - with Managed=N for the X11 driver: with no window manager (Xvfb), Wine otherwise waits up to
+#   2 s at every window close for one to withdraw the window.
+# Wine's own messages are silenced (WINEDEBUG=-all): they would mix with the program's output.
+set -euo pipefail
+
+export WINEPREFIX="${WINEPREFIX:-${HOME}/.cache/opconsole-windows/wine}"
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+wine_loader=/usr/lib/wine/wine64
+
+if [[ ! -x "$wine_loader" ]]; then
+  echo "wine.sh: $wine_loader is missing (Debian package wine64)" >&2
+  exit 127
+fi
+
+make_prefix() {
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  (
+    flock 9
+    if [[ ! -f "$WINEPREFIX/.opconsole-ready" ]]; then
+      rm -rf "$WINEPREFIX"
+      "$wine_loader" wineboot --init >/dev/null 2>&1
+      "$wine_loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+      # The registry reaches the disk only when the server has written it out.
+      /usr/lib/wine/wineserver -w
+      touch "$WINEPREFIX/.opconsole-ready"
+    fi
+  ) 9>"$WINEPREFIX.lock"
+}
+
+[[ -f "$WINEPREFIX/.opconsole-ready" ]] || make_prefix
+if [[ "${1:-}" == --init ]]; then
+  exit 0
+fi
+exec "$wine_loader" "$@"
