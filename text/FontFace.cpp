@@ -6,18 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
-#include <string>
+
+#include "text/FaceOpening.h"
 
 namespace ui {
 namespace {
-
-FT_Face OpenFace(FT_Library library, const FaceFile& file) {
-    FT_Face face = nullptr;
-    if (FT_New_Face(library, file.Path.c_str(), file.Index, &face) != 0)
-        throw std::runtime_error("cannot open the font face " + file.Path);
-    return face;
-}
 
 int Scaled(int fontUnits, int emPixels, int perEm) {
     return static_cast<int>(std::lround(static_cast<double>(fontUnits) * emPixels / perEm));

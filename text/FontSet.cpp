@@ -8,6 +8,7 @@
 
 #include <hb.h>
 
+#include "text/FaceOpening.h"
 #include "text/Text.h"
 
 namespace ui {
@@ -18,10 +19,7 @@ class Library {
 public:
     Library() {
         if (FT_Init_FreeType(&library_) != 0) throw std::runtime_error("FreeType cannot start");
-        FT_Face face = nullptr;
-        const FaceFile& file = TahomaFaceFile();
-        if (FT_New_Face(library_, file.Path.c_str(), file.Index, &face) != 0)
-            throw std::runtime_error("cannot open the font face " + file.Path);
+        FT_Face face = OpenFace(library_, TahomaFaceFile());
         units_ = UnitsOf(face);
         FT_Done_Face(face);
     }

@@ -1,12 +1,11 @@
 #include "text/Text.h"
 
-#include <langinfo.h>
-
 #include <cstdint>
 #include <string>
 
 #include "charset/Charset.h"
 #include "gfx/Blend.h"
+#include "text/CharacterSet.h"
 #include "text/FontSet.h"
 #include "text/LineCache.h"
 #include "text/Shaping.h"
@@ -35,13 +34,13 @@ MarkedText ApplyAmpersandRule(const std::u32string& text) {
 }
 
 // The shaped line of a caption. The same bytes read differently in another character set, so
-// the kept lines go when the locale's character set changes.
+// the kept lines go when the character set changes.
 const ShapedLine& LineOf(FontSet& fonts, std::string_view caption, TBiDiMode mode) {
     static LineCache cache(kKeptLines);
     static std::string charset;
-    if (const char* current = nl_langinfo(CODESET); charset != current) {
+    if (std::string current = CurrentCharacterSet(); charset != current) {
         cache.Clear();
-        charset = current;
+        charset = std::move(current);
     }
     return cache.Find(fonts, caption, mode, [&] {
         ShapedLine line = ShapeLine(fonts, ApplyAmpersandRule(ToUnicode(caption)), mode);

@@ -15,10 +15,10 @@ using ui::MeasureCaption;
 using ui::TextSize;
 
 bool TahomaDrawsText() {
-    std::string path = ui::TahomaFaceFile().Path;
-    std::transform(path.begin(), path.end(), path.begin(),
+    std::string name = ui::DisplayName(ui::TahomaFaceFile().Path.filename());
+    std::transform(name.begin(), name.end(), name.begin(),
                    [](unsigned char c) { return std::tolower(c); });
-    return path.find("tahoma") != std::string::npos;
+    return name.find("tahoma") != std::string::npos;
 }
 
 // The designed sizes hold only with Tahoma's metrics; the last-resort face measures otherwise.
@@ -26,7 +26,7 @@ class TahomaMetrics : public testing::Test {
 protected:
     void SetUp() override {
         if (!TahomaDrawsText()) {
-            GTEST_SKIP() << "no Tahoma face: " << ui::TahomaFaceFile().Path;
+            GTEST_SKIP() << "no Tahoma face: " << ui::DisplayName(ui::TahomaFaceFile().Path);
         }
     }
 };
