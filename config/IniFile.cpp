@@ -1,15 +1,7 @@
 #include "config/IniFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <climits>
-#include <cstdlib>
-#include <ctime>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,6 +14,7 @@
 
 #include "base/Loaded.h"
 #include "base/Report.h"
+#include "config/Files.h"
 #include "config/IniRules.h"
 #include "config/IniTextDecoder.h"
 
@@ -51,67 +44,35 @@ std::function<void(const std::string&)>& FolderTroubleReporter() {
     return reporter;
 }
 
-// What identifies one version of a file: a write changes the size or the modification time.
-struct Version {
-    off_t Size = 0;
-    timespec Modified{};
-    bool operator==(const Version& other) const {
-        return Size == other.Size && Modified.tv_sec == other.Modified.tv_sec &&
-               Modified.tv_nsec == other.Modified.tv_nsec;
-    }
-};
-
-Version VersionOf(const struct stat& info) { return {info.st_size, info.st_mtim}; }
-
-// Only a regular file is read: a directory, a pipe or a device at that path counts as missing,
-// and a pipe is opened without blocking so that a read can never hang. So does a file larger
-// than the limit, which is reported.
-class ReadOnlyFile {
+// Only a regular file is read: a directory, a pipe or a device at that path counts as missing.
+// So does a file larger than the limit, which is reported.
+class ConfigFile {
 public:
-    explicit ReadOnlyFile(const std::string& path)
-        : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)) {
-        struct stat info;
-        if (fd_ >= 0 && (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode))) Close();
-        if (fd_ >= 0 && static_cast<std::uintmax_t>(info.st_size) > kMaxIniFileBytes) {
-            Close();
+    explicit ConfigFile(const std::string& path) : file_(path) {
+        if (file_.IsOpen() && file_.OpenedVersion().Size > kMaxIniFileBytes) {
             ReportOversize(path);
+            oversize_ = true;
         }
-        if (fd_ >= 0) version_ = VersionOf(info);
     }
-    ~ReadOnlyFile() { Close(); }
-    ReadOnlyFile(const ReadOnlyFile&) = delete;
-    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
 
-    bool IsOpen() const { return fd_ >= 0; }
-    int Fd() const { return fd_; }
-    // As the file was when it was opened.
-    const Version& OpenedVersion() const { return version_; }
-    // Whether the file is still as it was when it was opened.
-    bool Unchanged() const {
-        struct stat info;
-        return fstat(fd_, &info) == 0 && VersionOf(info) == version_;
-    }
+    bool IsOpen() const { return file_.IsOpen() && !oversize_; }
+    const FileVersion& OpenedVersion() const { return file_.OpenedVersion(); }
+    bool Unchanged() const { return file_.Unchanged(); }
+    std::string RealPath() const { return file_.RealPath(); }
 
     // The next bytes; none at the end of the file or when it can no longer be read. A file that
     // grows while it is read is read up to the limit.
     std::string_view Read(std::span<char> buffer) {
         if (left_ == 0) return {};
         buffer = buffer.first(std::min<std::uintmax_t>(buffer.size(), left_));
-        ssize_t count;
-        do count = read(fd_, buffer.data(), buffer.size());
-        while (count < 0 && errno == EINTR);
-        if (count <= 0) return {};
-        left_ -= static_cast<std::uintmax_t>(count);
-        return {buffer.data(), static_cast<std::size_t>(count)};
+        const std::size_t count = file_.Read(buffer);
+        left_ -= count;
+        return {buffer.data(), count};
     }
 
 private:
-    void Close() {
-        if (fd_ >= 0) close(std::exchange(fd_, -1));
-    }
-
-    int fd_;
-    Version version_;
+    ReadOnlyFile file_;
+    bool oversize_ = false;
     std::uintmax_t left_ = kMaxIniFileBytes;
 };
 
@@ -126,11 +87,9 @@ constexpr auto kRereadPause = std::chrono::milliseconds(5);
 // However the clock stands to the file's time, a read ends after this many tries.
 constexpr int kMostTries = kJustTruncated / kRereadPause + kTornReadTries;
 
-bool JustWritten(const Version& version) {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    const auto age = std::chrono::seconds(now.tv_sec - version.Modified.tv_sec) +
-                     std::chrono::nanoseconds(now.tv_nsec - version.Modified.tv_nsec);
+bool JustWritten(const FileVersion& version) {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto age = now - std::chrono::nanoseconds(version.ModifiedNanoseconds);
     return age < kJustTruncated;
 }
 
@@ -147,29 +106,15 @@ std::set<std::string>& RefusedFiles() {
     return refused;
 }
 
-std::string RealPath(const std::string& path) {
-    char resolved[PATH_MAX];
-    return realpath(path.c_str(), resolved) ? resolved : "";
-}
-
-// Where the open file `fd` really lies, as the kernel opened it.
-std::string OpenedPath(int fd, const std::string& path) {
-    char opened[PATH_MAX];
-    const std::string link = "/proc/self/fd/" + std::to_string(fd);
-    const ssize_t length = readlink(link.c_str(), opened, sizeof opened - 1);
-    if (length <= 0) return RealPath(path);  // without /proc, where the path leads now
-    return std::string(opened, static_cast<std::size_t>(length));
-}
-
 // Whether the open file lies in `folder` (any folder when it is empty): a link may lead to
 // another file of the folder, not out of it. A file that leads out is said once.
-bool InsideFolder(int fd, const std::string& path, const std::string& folder) {
+bool InsideFolder(const ConfigFile& file, const std::string& path, const std::string& folder) {
     if (folder.empty()) return true;
-    const std::string opened = OpenedPath(fd, path);
-    std::string real = RealPath(folder);
+    const std::string opened = file.RealPath();
+    const std::string real = RealFolder(folder);
     if (real.empty()) return false;  // the folder went away meanwhile: said where it is looked at
-    if (!real.ends_with('/')) real += '/';
-    if (opened.starts_with(real)) {
+    const std::string inside = IsSeparator(real.back()) ? real : real + kSeparator;
+    if (opened.starts_with(inside)) {
         RefusedFiles().erase(path);
         return true;
     }
@@ -185,9 +130,8 @@ struct Attempt {
 };
 
 Attempt ReadOnce(const std::string& path, const std::string& folder) {
-    ReadOnlyFile file(path);
-    if (!file.IsOpen() || !InsideFolder(file.Fd(), path, folder))
-        return {Attempt::Result::Missing, {}};
+    ConfigFile file(path);
+    if (!file.IsOpen() || !InsideFolder(file, path, folder)) return {Attempt::Result::Missing, {}};
     std::string bytes;
     auto buffer = std::make_unique_for_overwrite<char[]>(kChunkSize);
     for (auto piece = file.Read({buffer.get(), kChunkSize}); !piece.empty();

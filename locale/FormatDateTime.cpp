@@ -1,10 +1,8 @@
 #include "locale/FormatDateTime.h"
 
-#include <ctime>
 #include <optional>
 
 #include "locale/EraCalendar.h"
-#include "locale/LocalTime.h"
 
 namespace ui {
 
@@ -123,6 +121,41 @@ struct ElementWriter {
     }
 };
 
+constexpr long long kSecondsPerDay = 86400;
+
+constexpr long long FloorDivide(long long a, long long b) { return a / b - (a % b < 0 ? 1 : 0); }
+
+// Days since 1970-01-01 in the proleptic Gregorian calendar, counted in eras of 400 years that
+// begin on March the 1st, so that the leap day ends an era's year.
+constexpr long long DaysFromCivil(long long year, int month, int day) {
+    year -= month <= 2;
+    const long long era = FloorDivide(year, 400);
+    const long long yearOfEra = year - era * 400;
+    const long long dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
+LocalDateTime CivilFromDays(long long sinceEpoch) {
+    // 1970-01-01 was a Thursday.
+    const long long fromThursday = sinceEpoch + 4;
+    const int dayOfWeek = static_cast<int>(fromThursday - FloorDivide(fromThursday, 7) * 7);
+    const long long days = sinceEpoch + 719468;
+    const long long era = FloorDivide(days, 146097);
+    const long long dayOfEra = days - era * 146097;
+    const long long yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const long long dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const long long shiftedMonth = (5 * dayOfYear + 2) / 153;
+    const int month = static_cast<int>(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
+    return {.Year = static_cast<int>(yearOfEra + era * 400 + (month <= 2)),
+            .Month = month,
+            .Day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1),
+            .DayOfWeek = dayOfWeek};
+}
+
+static_assert(DaysFromCivil(1970, 1, 1) == 0 && DaysFromCivil(2000, 3, 1) == 11017);
+
 }  // namespace
 
 std::string LongTimeFormat(const LocaleFormats& locale) {
@@ -183,15 +216,20 @@ std::string FormatDateTime(std::string_view format, const LocalDateTime& when,
 }
 
 LocalDateTime SecondsLater(const LocalDateTime& time, long long seconds) {
-    std::tm t{};
-    t.tm_year = time.Year - 1900;
-    t.tm_mon = time.Month - 1;
-    t.tm_mday = time.Day;
-    t.tm_hour = time.Hour;
-    t.tm_min = time.Minute;
-    t.tm_sec = time.Second + static_cast<int>(seconds);
-    timegm(&t);  // normalises the fields
-    return FromBrokenDownTime(t);
+    // Months beyond the year's carry into the year; days, hours, minutes and seconds beyond
+    // theirs carry through the count of seconds.
+    const long long months = time.Year * 12LL + (time.Month - 1);
+    const long long year = FloorDivide(months, 12);
+    const int month = static_cast<int>(months - year * 12) + 1;
+    const long long total = (DaysFromCivil(year, month, 1) + time.Day - 1) * kSecondsPerDay +
+                            time.Hour * 3600LL + time.Minute * 60LL + time.Second + seconds;
+    const long long days = FloorDivide(total, kSecondsPerDay);
+    const long long inDay = total - days * kSecondsPerDay;
+    LocalDateTime later = CivilFromDays(days);
+    later.Hour = static_cast<int>(inDay / 3600);
+    later.Minute = static_cast<int>(inDay / 60 % 60);
+    later.Second = static_cast<int>(inDay % 60);
+    return later;
 }
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "locale/StrftimeFormat.h"
+#include "locale/UserLocale.h"
 
 namespace ui {
 
@@ -199,5 +200,7 @@ PosixLocaleItems ReadPosixLocaleItems() {
 }
 
 LocaleFormats ReadPosixLocaleFormats() { return LocaleFormatsFrom(ReadPosixLocaleItems()); }
+
+LocaleFormats ReadUserLocaleFormats() { return ReadPosixLocaleFormats(); }
 
 }  // namespace ui

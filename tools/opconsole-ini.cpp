@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Executable.h"
 #include "charset/Charset.h"
 #include "config/IniFile.h"
 
@@ -24,6 +25,8 @@ constexpr const char* kHelp =
 int main(int argc, char* argv[]) {
     // The same locale as the console, so that UTF-16 files convert to the same characters.
     std::setlocale(LC_ALL, "");
+    // The same bytes on every system: the value and one "\n", never "\r\n".
+    ui::WriteStdoutAsBytes();
     if (argc == 2 && std::string_view(argv[1]) == "--help") {
         std::fputs(kUsage, stdout);
         std::fputs(kHelp, stdout);
@@ -34,8 +37,10 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     // As the console draws it: a Windows file's text comes out in UTF-8 on a UTF-8 terminal.
-    std::string value =
-        ui::InLocaleCharset(config::TIniFile(argv[1]).ReadString(argv[2], argv[3], argv[4]));
+    // The file is named by the command line's own characters; section, key and default are 8-bit
+    // texts, as the console's are.
+    const config::TIniFile file(ui::PathArgument(argv, 1));
+    std::string value = ui::InLocaleCharset(file.ReadString(argv[2], argv[3], argv[4]));
     std::fwrite(value.data(), 1, value.size(), stdout);
     std::fputc('\n', stdout);
     return 0;

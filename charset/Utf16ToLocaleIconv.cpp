@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdint>
 
+#include "charset/Iconv.h"
+
 namespace ui {
 namespace {
 
@@ -33,10 +35,17 @@ std::size_t CharacterLength(const char* bytes, std::size_t available) {
 
 }  // namespace
 
-Utf16ToLocale::Utf16ToLocale() : converter_(OpenConverter()) {}
+class Utf16ToLocale::Converter : public Iconv {
+public:
+    Converter() : Iconv(OpenConverter()) {}
+};
+
+Utf16ToLocale::Utf16ToLocale() : converter_(std::make_unique<Converter>()) {}
+
+Utf16ToLocale::~Utf16ToLocale() = default;
 
 void Utf16ToLocale::Convert(std::string_view bytes, std::string& text) {
-    if (!converter_.IsOpen()) return;
+    if (!converter_->IsOpen()) return;
     carry_.append(bytes);
     char* in = carry_.data();
     std::size_t inLeft = carry_.size();
@@ -44,7 +53,7 @@ void Utf16ToLocale::Convert(std::string_view bytes, std::string& text) {
     while (inLeft > 0) {
         char* outEnd = out;
         std::size_t outLeft = sizeof out;
-        const int error = converter_.Convert(in, inLeft, outEnd, outLeft);
+        const int error = converter_->Convert(in, inLeft, outEnd, outLeft);
         text.append(out, outEnd);
         if (error == 0 || error == E2BIG) continue;
         if (error != EILSEQ) break;  // the input ends inside a character
