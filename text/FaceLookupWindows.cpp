@@ -8,16 +8,13 @@
 #include <windows.h>
 #include <wrl/client.h>
 
+#include <memory>
 #include <stdexcept>
-
-#include "text/LinkedFaces.h"
 
 namespace ui {
 namespace {
 
 using Microsoft::WRL::ComPtr;
-
-std::wstring Wide(std::u16string_view text) { return std::wstring(text.begin(), text.end()); }
 
 std::wstring Utf16(std::u32string_view characters) {
     std::wstring text;
@@ -108,12 +105,9 @@ IDWriteFactory2* Factory() {
 
 // The file of a face that lies in a local file; nothing for a face of several files or one that
 // a font loader of another kind provides.
-std::optional<FaceFile> FileOf(IDWriteFont* font) {
-    ComPtr<IDWriteFontFace> face;
+std::optional<FaceFile> FileOf(IDWriteFontFace* face) {
     UINT32 files = 0;
-    if (FAILED(font->CreateFontFace(&face)) || FAILED(face->GetFiles(&files, nullptr)) ||
-        files != 1)
-        return std::nullopt;
+    if (FAILED(face->GetFiles(&files, nullptr)) || files != 1) return std::nullopt;
     ComPtr<IDWriteFontFile> file;
     ComPtr<IDWriteFontFileLoader> loader;
     ComPtr<IDWriteLocalFontFileLoader> local;
@@ -128,7 +122,44 @@ std::optional<FaceFile> FileOf(IDWriteFont* font) {
     if (FAILED(local->GetFilePathFromKey(key, keySize, path.data(), length + 1)))
         return std::nullopt;
     path.resize(length);
+    // Wine answers in the system's inner form of a path (\??\Z:\...), which programs spell \\?\.
+    if (path.starts_with(L"\\??\\")) path[1] = L'\\';
     return FaceFile{path, static_cast<int>(face->GetIndex())};
+}
+
+std::optional<FaceFile> FileOf(IDWriteFont* font) {
+    ComPtr<IDWriteFontFace> face;
+    if (FAILED(font->CreateFontFace(&face))) return std::nullopt;
+    return FileOf(face.Get());
+}
+
+// A device context with a font of GDI's selected, and what it holds released at the end.
+class FontInContext {
+public:
+    explicit FontInContext(const LOGFONTW& font)
+        : font_(CreateFontIndirectW(&font)), context_(CreateCompatibleDC(nullptr)) {
+        if (font_ && context_) previous_ = SelectObject(context_, font_);
+    }
+    ~FontInContext() {
+        if (previous_) SelectObject(context_, previous_);
+        if (context_) DeleteDC(context_);
+        if (font_) DeleteObject(font_);
+    }
+    FontInContext(const FontInContext&) = delete;
+    FontInContext& operator=(const FontInContext&) = delete;
+
+    HDC Context() const { return previous_ ? context_ : nullptr; }
+
+private:
+    HFONT font_;
+    HDC context_;
+    HGDIOBJ previous_ = nullptr;
+};
+
+// The faces linked to Tahoma: the registry's, read when first needed, or those a test gave.
+std::unique_ptr<LinkedFaces>& LinkedToTahoma() {
+    static std::unique_ptr<LinkedFaces> faces;
+    return faces;
 }
 
 }  // namespace
@@ -165,19 +196,18 @@ std::vector<std::u16string> TahomaLinkEntries() {
     return entries;
 }
 
-std::optional<FaceFile> InstalledFamilyFace(std::u16string_view family) {
-    ComPtr<IDWriteFontCollection> collection;
-    ComPtr<IDWriteFontFamily> found;
-    ComPtr<IDWriteFont> font;
-    UINT32 index = 0;
-    BOOL exists = FALSE;
-    if (!Factory() || FAILED(Factory()->GetSystemFontCollection(&collection, FALSE)) ||
-        FAILED(collection->FindFamilyName(Wide(family).c_str(), &index, &exists)) || !exists ||
-        FAILED(collection->GetFontFamily(index, &found)) ||
-        FAILED(found->GetFirstMatchingFont(DWRITE_FONT_WEIGHT_NORMAL, DWRITE_FONT_STRETCH_NORMAL,
-                                           DWRITE_FONT_STYLE_NORMAL, &font)))
+std::optional<FaceFile> GdiFace(std::u16string_view family) {
+    LOGFONTW wanted{};
+    if (family.size() >= LF_FACESIZE) return std::nullopt;
+    std::copy(family.begin(), family.end(), wanted.lfFaceName);
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    const FontInContext font(wanted);
+    ComPtr<IDWriteGdiInterop> gdi;
+    ComPtr<IDWriteFontFace> face;
+    if (!font.Context() || !Factory() || FAILED(Factory()->GetGdiInterop(&gdi)) ||
+        FAILED(gdi->CreateFontFaceFromHdc(font.Context(), &face)))
         return std::nullopt;
-    return FileOf(font.Get());
+    return FileOf(face.Get());
 }
 
 std::optional<FaceFile> SystemFallbackFace(std::u32string_view characters) {
@@ -200,15 +230,22 @@ FaceFile FindTahomaFace() {
     const std::filesystem::path tahoma = folder / L"tahoma.ttf";
     if (std::error_code error; !folder.empty() && std::filesystem::exists(tahoma, error))
         return {tahoma, 0};
-    // Installed elsewhere: for one user only, or by Wine, which keeps its fonts apart.
-    if (auto installed = InstalledFamilyFace(u"Tahoma")) return *installed;
-    throw std::runtime_error("no Tahoma face, neither in " + DisplayName(folder) +
-                             " nor installed elsewhere");
+    // Installed elsewhere (for one user only), or, where the system has no Tahoma, the face that
+    // every other program's Tahoma text is drawn in.
+    if (auto drawn = GdiFace(u"Tahoma")) return *drawn;
+    throw std::runtime_error("no font face found for Tahoma, neither in " + DisplayName(folder) +
+                             " nor through GDI");
+}
+
+void UseLinkedFacesForTests(std::vector<LinkedFace> faces) {
+    LinkedToTahoma() = std::make_unique<LinkedFaces>(std::move(faces));
 }
 
 std::optional<FaceFile> FindFallbackFace(std::u32string_view characters) {
-    static LinkedFaces linked(ParseLinkedFaces(TahomaLinkEntries(), WindowsFontsFolder()));
-    if (auto face = linked.FirstWith(characters)) return face;
+    if (!LinkedToTahoma())
+        LinkedToTahoma() = std::make_unique<LinkedFaces>(
+            ParseLinkedFaces(TahomaLinkEntries(), WindowsFontsFolder()));
+    if (auto face = LinkedToTahoma()->FirstWith(characters)) return face;
     return SystemFallbackFace(characters);
 }
 

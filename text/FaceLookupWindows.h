@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "text/FaceLookup.h"
+#include "text/LinkedFaces.h"
 
 namespace ui {
 
@@ -19,11 +20,16 @@ std::filesystem::path WindowsFontsFolder();
 // the registry has none.
 std::vector<std::u16string> TahomaLinkEntries();
 
-// The face of the installed family of that name, wherever it is installed; nothing when none is.
-std::optional<FaceFile> InstalledFamilyFace(std::u16string_view family);
+// The face that GDI draws text of the family in: the family's own wherever it is installed,
+// else the face that GDI's font mapper puts in its place.
+std::optional<FaceFile> GdiFace(std::u16string_view family);
 
 // DirectWrite's system fallback for `characters` in Tahoma's place, in the user's language: the
 // face that has every one of them, if any does.
 std::optional<FaceFile> SystemFallbackFace(std::u32string_view characters);
+
+// For tests only: the faces linked to Tahoma from now on, in place of the registry's. Called
+// before the first text is drawn, since the faces found are remembered.
+void UseLinkedFacesForTests(std::vector<LinkedFace> faces);
 
 }  // namespace ui
