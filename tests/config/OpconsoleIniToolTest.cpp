@@ -1,8 +1,5 @@
 // opconsole-ini, run as a user runs it: what it prints and how it ends.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <fstream>
@@ -10,56 +7,46 @@
 #include <string>
 #include <vector>
 
+#include "charset/Charset.h"
+#include "config/IniFile.h"
+#include "tests/config/ReadCases.h"
+#include "tests/config/SystemFiles.h"
 #include "tests/support/TempFolder.h"
-
-extern char** environ;
 
 namespace {
 
+using config_test::ToolRun;
 using test_support::TempFolder;
 using namespace std::string_literals;
 
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Contents(const std::filesystem::path& file) {
-    std::ostringstream text;
-    text << std::ifstream(file, std::ios::binary).rdbuf();
-    return text.str();
+ToolRun RunTool(const TempFolder& folder, const std::vector<std::string>& arguments) {
+    return config_test::RunTool(folder.Path(), arguments);
 }
 
-// Runs the built tool with `arguments` and the locale `locale`, its output caught in files.
-ToolRun RunTool(const TempFolder& folder, std::vector<std::string> arguments,
-                const char* locale = "C") {
-    std::string tool = OPCONSOLE_BUILD_DIR "/opconsole-ini";
-    std::string outPath = (folder.Path() / "out").string();
-    std::string errPath = (folder.Path() / "err").string();
-    constexpr int kNewFile = O_WRONLY | O_CREAT | O_TRUNC;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), kNewFile, 0600);
-    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), kNewFile, 0600);
-    arguments.insert(arguments.begin(), tool);
-    std::vector<char*> argv;
-    for (auto& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    std::string localeSetting = std::string("LC_ALL=") + locale;
-    char* envp[] = {localeSetting.data(), nullptr};
+bool IsUtf16File(const std::string& path) {
+    char mark[2] = {};
+    std::ifstream(path, std::ios::binary).read(mark, 2);
+    return mark[0] == '\xFF' && mark[1] == '\xFE';
+}
 
-    ToolRun run;
-    pid_t pid;
-    if (posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv.data(), envp) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+// The tool answers every case of the reader's table with the reader's value and one "\n", byte
+// for byte, on Linux and on Windows alike. Only a UTF-16 file's answer depends on the character
+// set; where the tool's cannot be chosen (Windows, whose code page is the process's), it must be
+// what the reader gives in the same code page.
+TEST(OpconsoleIniTool, AnswersEveryCaseOfTheReadersTable) {
+    TempFolder folder;
+    for (const config_test::ReadCase& c : config_test::ReadCases()) {
+        const std::string path = config_test::Prepare(c, folder);
+        const char* locale = c.charset == test_support::Charset::Utf8 ? "C.UTF-8" : "C";
+        const ToolRun run =
+            config_test::RunTool(folder.Path(), {path, c.section, c.key, c.defaultValue}, locale);
+        std::string expected = c.expected;
+        if (!config_test::ToolChoosesCharset() && IsUtf16File(path))
+            expected = ui::InLocaleCharset(
+                config::TIniFile(path).ReadString(c.section, c.key, c.defaultValue));
+        EXPECT_EQ(run.out, expected + "\n") << c.name;
+        EXPECT_EQ(run.exitCode, 0) << c.name;
     }
-    posix_spawn_file_actions_destroy(&actions);
-    run.out = Contents(outPath);
-    run.err = Contents(errPath);
-    return run;
 }
 
 TEST(OpconsoleIniTool, PrintsTheValueAndOneNewline) {
@@ -84,22 +71,6 @@ TEST(OpconsoleIniTool, PrintsTheDefaultForAMissingFile) {
     ToolRun run = RunTool(folder, {missing, "FormTop", "Panel4", "System  "});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "System\n");
-}
-
-TEST(OpconsoleIniTool, ConvertsUtf16ToTheLocaleOfTheEnvironment) {
-    TempFolder folder;
-    std::string file = folder.Write("page.ini", "\xFF\xFE[\0001\0]\0\n\0P\0=\0\xE9\0"s);
-    EXPECT_EQ(RunTool(folder, {file, "1", "P", ""}, "C.UTF-8").out, "\xC3\xA9\n");
-    EXPECT_EQ(RunTool(folder, {file, "1", "P", ""}, "C").out, "?\n");
-}
-
-// A file saved on Windows prints in UTF-8 on a UTF-8 terminal, as the console draws it; in any
-// other locale the bytes come out as they are.
-TEST(OpconsoleIniTool, PrintsAWindowsFileAsTheConsoleReadsIt) {
-    TempFolder folder;
-    std::string file = folder.Write("page.ini", "[1]\r\nP=Caf\xE9 \x80!\r\n");
-    EXPECT_EQ(RunTool(folder, {file, "1", "P", ""}, "C.UTF-8").out, "Caf\xC3\xA9 \xE2\x82\xAC!\n");
-    EXPECT_EQ(RunTool(folder, {file, "1", "P", ""}, "C").out, "Caf\xE9 \x80!\n");
 }
 
 TEST(OpconsoleIniTool, WrongNumberOfArgumentsIsAUsageError) {
