@@ -1,9 +1,12 @@
 #pragma once
 // One console per display server, configuration folder and monitor: a watchdog that starts the
-// console twice must not stack two full-screen consoles. The lock is a name in Linux's abstract
-// socket namespace, bound by the process: the kernel lets it go when the process ends, however it
-// ends, so no lock outlives a crash; it is the same name wherever the process was started
-// (whatever XDG_RUNTIME_DIR says), and no file of another user can stand in its way.
+// console twice must not stack two full-screen consoles. The lock is a name that the process
+// holds, which the system lets go when the process ends, however it ends, so no lock outlives a
+// crash; it is the same name wherever the process was started, and no file of another user can
+// stand in its way. On Linux the name is bound in the abstract socket namespace
+// (InstanceLockLinux.cpp), on Windows it names a mutex in the session's own namespace
+// (InstanceLockWindows.cpp).
+#include <cstdint>
 #include <string>
 
 #include "base/Loaded.h"
@@ -32,8 +35,11 @@ public:
     const std::string& Unheld() const { return unheld_; }
 
 private:
-    InstanceLock(int fd, std::string unheld) : fd_(fd), unheld_(std::move(unheld)) {}
-    int fd_;
+    InstanceLock(std::intptr_t held, std::string unheld)
+        : held_(held), unheld_(std::move(unheld)) {}
+    // The socket's descriptor on Linux, the mutex's handle on Windows; kNone when not held.
+    static constexpr std::intptr_t kNone = -1;
+    std::intptr_t held_;
     std::string unheld_;
 };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/OptionParser.h"
+#include "app/SystemStart.h"
 
 namespace app {
 namespace {
@@ -81,7 +82,7 @@ const OptionSpec kOptions[] = {
     {{"page", 0, "TEXT"},
      [](CommandLine& line, std::string_view value) {
          if (value.empty()) return std::string("the page's text must not be empty");
-         line.Values.Page = value;
+         line.Values.Page = TextArgument(value);
          line.Values.ShowFrame = true;
          return std::string();
      },

@@ -24,6 +24,7 @@ using ui::Report;
 // Asks the platform for what the options want of it; false, with the reason reported, when it
 // cannot be had.
 bool Prepare(ui::SdlPlatform& platform, const Options& options) {
+    platform.SetMonitor(options.Monitor);
     if (options.Scale)
         platform.SetPixelsPerInch(static_cast<int>(std::lround(96 * *options.Scale)));
     if (options.KeepAwake) platform.KeepAwake();

@@ -2,7 +2,8 @@
 // What a service manager that started the console (systemd, Type=notify) asked to hear: that the
 // first frame is on the screen, and, at half its watchdog interval, that the event loop still
 // turns, so that a console whose loop has stopped is restarted. Nothing is sent when the console
-// was not started so.
+// was not started so, nor on Windows, where no service manager starts a program on the user's
+// desktop (ServiceNotifierSystemd.cpp, ServiceNotifierWindows.cpp).
 #include <memory>
 
 #include "toolkit/Timer.h"

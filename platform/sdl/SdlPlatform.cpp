@@ -5,23 +5,15 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstdlib>
 #include <stdexcept>
-#include <string_view>
 #include <utility>
 
 #include "base/Report.h"
+#include "charset/Charset.h"
+#include "charset/Unicode.h"
 #include "locale/LocalTime.h"
-#include "locale/PosixLocale.h"
-#include "platform/posix/WaitReadable.h"
-#include "platform/sdl/NativeWindow.h"
+#include "locale/UserLocale.h"
 #include "platform/sdl/WindowPlacement.h"
-#include "platform/wayland/WaylandSocket.h"
-#include "platform/x11/X11Monitors.h"
-#include "platform/x11/X11Server.h"
-#include "platform/x11/X11Stacking.h"
-#include "platform/x11/X11Watch.h"
-#include "platform/x11/XftDpi.h"
 
 namespace ui {
 namespace {
@@ -41,62 +33,22 @@ void SetHints() {
     // A console on the desk is an ordinary program: the screen saver and power settings of the
     // desktop stay in charge.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    // Signals are the platform's own (SignalEvents): SDL's handlers would only turn SIGINT and
-    // SIGTERM into a quit event that a wait on the display does not wake for.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A finger on the window reaches the toolkit as the pointer (TouchTaps), once: SDL's own
     // mouse events made from it would be a second press, and mouse events are not made into
     // touches either.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    // The window has no decorations, so the client-side decoration library (libdecor) is not
-    // wanted: loaded, it prints lines of its own at every start, and mutter warns of it.
-    SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
 }
 
-// SDL opens the session bus when it starts, for the screen saver and input methods, neither of
-// which the console uses: it leaves the screen saver to the desktop and takes no typed text.
-// Where no session bus is named, libdbus would start one by running dbus-launch; an address that
-// names none keeps anything from being launched.
-void KeepSessionBusClosed() {
-    if (!std::getenv("DBUS_SESSION_BUS_ADDRESS"))
-        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
-}
-
-// The X and Wayland displays that the environment names, for a message: ":0 or wayland-0".
-std::string DisplaysNamedByEnvironment() {
-    std::string names;
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        const char* name = std::getenv(variable);
-        if (!name || !*name) continue;
-        names += names.empty() ? "" : " or ";
-        names += name;
-    }
-    return names;
-}
-
-// SDL's own order: X11 first.
-std::string DriversNamedByEnvironment() {
-    std::string drivers;
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (x11 && *x11) drivers = "x11";
-    if (wayland && *wayland) drivers += drivers.empty() ? "wayland" : ",wayland";
-    return drivers;
+// SDL takes its texts in UTF-8; the console's are 8-bit texts in the system's code page, read as
+// they are drawn.
+std::string SdlText(const std::string& text) {
+    std::string utf8;
+    for (const char32_t c : ToUnicode(text)) AppendUtf8(utf8, c);
+    return utf8;
 }
 
 std::string LastError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
-
-// Where no X server tells of changes, how often the first monitor's bounds are compared with
-// what they were.
-constexpr Duration kDisplayLookInterval{1000};
-
-// Another program that keeps its window on top as well answers each raise with one of its own;
-// raising at most ten times a second keeps such a tug of war from taking a whole core.
-constexpr Duration kRaiseSpacing{100};
-
-// How soon a signal is seen where SDL has to do the waiting.
-constexpr Duration kSignalLatency{100};
 
 // SDL waits in whole milliseconds; rounding up keeps a wait from ending before its deadline.
 int MillisecondsUntil(TimePoint deadline, TimePoint now) {
@@ -145,55 +97,21 @@ Event Notice(Event::Type kind) {
 }  // namespace
 
 Loaded<std::unique_ptr<SdlPlatform>> SdlPlatform::Open() {
-    // Without a display server to talk to, SDL would go through every driver it has, some of
-    // whose libraries print complaints of their own; one clear line says it better.
-    const std::string displays = DisplaysNamedByEnvironment();
-    const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-    if (!driverChosen && displays.empty())
-        return {.Error = "cannot open the display: neither DISPLAY nor WAYLAND_DISPLAY is set"};
-    // Only the drivers of the displays that are named are tried: libwayland, for one, tells of
-    // a missing XDG_RUNTIME_DIR on stderr when it is tried for nothing.
-    if (!driverChosen) SDL_SetHint(SDL_HINT_VIDEODRIVER, DriversNamedByEnvironment().c_str());
-    KeepSessionBusClosed();
     SetHints();
-    // The console takes no text input, so Xlib need not parse the locale's compose table while
-    // SDL opens the input method: that alone was a third of the start-up's processor time. Only
-    // for X11: on Wayland xkbcommon reads the same variable and complains of an empty file.
-    const char* drivers = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-    if (drivers && std::string_view(drivers).starts_with("x11"))
-        setenv("XCOMPOSEFILE", "/dev/null", 1);
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-        return {.Error = driverChosen ? LastError("cannot open the display")
-                                      : "cannot open the display " + displays};
-    }
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") EndOnLostX11Connection();
-    return {std::unique_ptr<SdlPlatform>(new SdlPlatform())};
+    Loaded<std::unique_ptr<Desktop>> desktop = Desktop::Open();
+    if (!desktop) return {.Error = desktop.Error};
+    return {std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(*desktop.Value)))};
 }
 
 SdlPlatform::~SdlPlatform() {
-    folderWatch_.reset();  // its thread posts to SDL's queue, which ends with SDL
-    watch_.reset();        // its connection asks after SDL's window
-    wayland_.reset();      // its buffers belong to SDL's connection
+    desktop_.reset();  // what it keeps of the window and of SDL's connection goes first
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
 }
 
-std::string SdlPlatform::DisplayName() const {
-    const bool wayland = std::string_view(SDL_GetCurrentVideoDriver()) == "wayland";
-    const char* name = std::getenv(wayland ? "WAYLAND_DISPLAY" : "DISPLAY");
-    return name ? name : wayland ? "wayland-0" : "";
-}
-
-std::string SdlPlatform::DisplayServer() const {
-    if (std::string_view(SDL_GetCurrentVideoDriver()) != "wayland")
-        return X11DisplayServer(DisplayName());
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    return "wayland " + WaylandSocketPath(DisplayName(), runtime ? runtime : "");
-}
-
 void SdlPlatform::SetTitle(const std::string& title) {
     title_ = title;
-    if (window_) SDL_SetWindowTitle(window_, title_.c_str());
+    if (window_) SDL_SetWindowTitle(window_, SdlText(title_).c_str());
 }
 
 void SdlPlatform::KeepAwake() { SDL_DisableScreenSaver(); }
@@ -209,34 +127,28 @@ Loaded<std::string> SdlPlatform::WatchFolder(const std::string& folder) {
         event.type = eventType;
         return SDL_PushEvent(&event) == 1;
     };
-    Loaded<std::unique_ptr<FolderWatch>> watch = FolderWatch::Start(folder, post);
-    if (!watch) return {.Error = watch.Error};
-    folderWatch_ = std::move(*watch.Value);
+    Loaded<std::string> watched = desktop_->WatchFolder(folder, post);
+    if (!watched) return watched;
+    watchingFolder_ = true;
     folderWatchEvent_ = eventType;
-    return {folder};
+    return watched;
 }
 
-_XDisplay* SdlPlatform::X11MonitorSource() {
-    if (x11_) return x11_->Display;
-    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return nullptr;
-    if (!ownX11_) ownX11_ = OpenX11Connection();
-    return ownX11_.get();
-}
-
-// On X11 the server's own monitors, so that --monitor counts what `xrandr --listmonitors` shows
-// from the start; SDL's displays elsewhere.
+// The system's own monitors where it lists them, else SDL's displays.
 std::vector<Rect> SdlPlatform::Monitors() {
-    if (_XDisplay* display = X11MonitorSource())
-        if (auto current = X11Monitors(display)) return *current;
+    if (auto current = desktop_->Monitors()) return *current;
     return SdlDisplays();
 }
 
-// The resolution the desktop asks for, as other programs read it, else the design resolution;
-// asked once, so that every window is laid out for the same one.
-// What SDL reports is worked out from the physical size that the monitor claims, which is often
-// made up (virtual servers, projectors, missing EDID data); taking it would scale by chance.
+// The resolution the desktop asks for, else the design resolution; asked once, so that every
+// window is laid out for the same one.
 int SdlPlatform::PixelsPerInch() {
-    if (!pixelsPerInch_) pixelsPerInch_ = XftDpi().value_or(96);
+    if (!pixelsPerInch_) {
+        const std::vector<Rect> monitors = Monitors();
+        const bool known = monitorIndex_ >= 0 && monitorIndex_ < static_cast<int>(monitors.size());
+        pixelsPerInch_ =
+            desktop_->PixelsPerInch(known ? monitors[monitorIndex_] : Rect{}).value_or(96);
+    }
     return *pixelsPerInch_;
 }
 
@@ -244,79 +156,23 @@ TimePoint SdlPlatform::Now() { return Clock::now(); }
 
 LocalDateTime SdlPlatform::LocalNow() { return LocalTimeNow(); }
 
-LocaleFormats SdlPlatform::ReadLocaleFormats() { return ReadPosixLocaleFormats(); }
+LocaleFormats SdlPlatform::ReadLocaleFormats() { return ReadUserLocaleFormats(); }
 
-// Whether the first monitor's bounds changed. On X11 the server's news say when to look again;
-// elsewhere SDL's own list, kept in the process, is looked at once a second.
+// Whether the first monitor's bounds changed, looked at when the desktop says they may have.
 bool SdlPlatform::FollowDisplay() {
-    if (!window_) return false;
-    bool monitorsMayDiffer = false;
-    if (x11_ && !listening_) {
-        ListenToX11();
-        monitorsMayDiffer = true;
-    }
-    if (watch_) {
-        monitorsMayDiffer |= FollowX11News();
-    } else if (Now() >= nextDisplayLook_) {
-        nextDisplayLook_ = Now() + kDisplayLookInterval;
-        monitorsMayDiffer = true;
-    }
-    if (!monitorsMayDiffer) return false;
+    if (!window_ || !desktop_->MonitorsMayDiffer(Now())) return false;
     const std::vector<Rect> monitors = Monitors();
     const std::optional<Rect> first =
         monitors.empty() ? std::nullopt : std::optional<Rect>(monitors.front());
     return std::exchange(firstMonitor_, first) != first;
 }
 
-// The X server's news are listened to from the first wait on, when the first frame is on the
-// screen, which opening a connection would delay; what changed until then is looked at once.
-// Where the server takes no more connections, the monitors are looked at once a second, and the
-// window is raised only when it is shown.
-void SdlPlatform::ListenToX11() {
-    listening_ = true;
-    watch_ = X11Watch::Of(x11_->Display);
-    if (watch_ && keepAbove_) stackingLook_ = Now();
-}
-
-// Takes the X server's news, raising a window kept above where another one may have come over
-// it; whether the monitors may have changed. Asking the server may bring more news, which wait in
-// Xlib's queue rather than on the descriptor, so they are taken until none are left.
-bool SdlPlatform::FollowX11News() {
-    bool monitorsMayDiffer = false;
-    for (;;) {
-        const X11News news = watch_->Take();
-        monitorsMayDiffer |= news.Monitors;
-        if (news.Stacking && keepAbove_ && !stackingLook_)
-            stackingLook_ = std::max(Now(), lastRaise_ + kRaiseSpacing);
-        const bool asked = KeepOnTop();
-        if (!asked && !news.Any()) return monitorsMayDiffer;
-    }
-}
-
-// Raises the window when a look at the stacking is due and another window covers it; whether
-// the server was asked.
-bool SdlPlatform::KeepOnTop() {
-    if (!stackingLook_ || Now() < *stackingLook_) return false;
-    stackingLook_.reset();
-    if (!keepAbove_) return false;
-    if (X11WindowCovered({watch_->Connection(), x11_->Id})) {
-        SDL_RaiseWindow(window_);
-        lastRaise_ = Now();
-    }
-    return true;
-}
-
-// SDL is only polled, never asked to wait: see displayFd_ for why.
 std::optional<Event> SdlPlatform::WaitEvent(std::optional<Duration> timeout) {
     std::optional<TimePoint> deadline;
     if (timeout) deadline = Now() + *timeout;
     SDL_Event event;
     for (;;) {
-        if (auto asked = signals_.Take()) {
-            // SIGHUP also watches the folder anew, whatever happened to it meanwhile.
-            if (*asked == Event::Type::Reload && folderWatch_) folderWatch_->Rearm();
-            return Notice(*asked);
-        }
+        if (auto asked = desktop_->TakeAsked()) return Notice(*asked);
         if (FollowDisplay()) return Notice(Event::Type::DisplayChanged);
         while (SDL_PollEvent(&event))
             if (auto taken = Take(event)) return taken;
@@ -325,21 +181,15 @@ std::optional<Event> SdlPlatform::WaitEvent(std::optional<Duration> timeout) {
         // The folder watch posts its news as an SDL event, which is seen at the next wake-up at
         // the latest; the clock's tick wakes the loop once a second.
         std::optional<TimePoint> until = deadline;
-        if (window_ && !watch_) until = Earliest(until, nextDisplayLook_);
-        if (stackingLook_) until = Earliest(until, *stackingLook_);
+        if (auto look = desktop_->NextLook()) until = Earliest(until, *look);
         if (cursorHider_ && cursorHider_->Due()) until = Earliest(until, *cursorHider_->Due());
         std::optional<Duration> left;
         if (until) left = Duration(MillisecondsUntil(*until, Now()));
-        if (displayFd_) {
-            // Without a watch, -1: poll passes over a negative descriptor.
-            WaitReadable({*displayFd_, signals_.WakeFd(), watch_ ? watch_->Fd() : -1}, left);
-        } else {
-            // A driver without a connection to wait on: SDL waits, briefly, so that a signal
-            // is still seen soon.
-            const Duration slice = left ? std::min(*left, kSignalLatency) : kSignalLatency;
-            if (SDL_WaitEventTimeout(&event, static_cast<int>(slice.count())) != 0)
-                if (auto taken = Take(event)) return taken;
-        }
+        if (desktop_->Wait(left)) continue;
+        std::optional<Duration> slice = desktop_->WaitSlice();
+        if (left) slice = slice ? std::min(*left, *slice) : *left;
+        if (SDL_WaitEventTimeout(&event, slice ? static_cast<int>(slice->count()) : -1) != 0)
+            if (auto taken = Take(event)) return taken;
     }
 }
 
@@ -347,8 +197,8 @@ std::optional<Event> SdlPlatform::WaitEvent(std::optional<Duration> timeout) {
 // news is a reload, the rest the toolkit's own events.
 std::optional<Event> SdlPlatform::Take(const SDL_Event& event) {
     if (cursorHider_ && event.type == SDL_MOUSEMOTION) cursorHider_->Moved(Now());
-    if (folderWatch_ && event.type == folderWatchEvent_) {
-        folderWatch_->Taken();
+    if (watchingFolder_ && event.type == folderWatchEvent_) {
+        desktop_->FolderNewsTaken();
         return Notice(Event::Type::Reload);
     }
     return Translate(event);
@@ -385,7 +235,7 @@ std::optional<Event> SdlPlatform::Translate(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_EXPOSED:
                     // The X server keeps no copy of what was drawn, but the window surface does: a
                     // part that was covered, by the error box for instance, is drawn again from it.
-                    if (!surfaceIsNew_ && !wayland_) SDL_UpdateWindowSurface(window_);
+                    if (!surfaceIsNew_ && !ownFrame_) SDL_UpdateWindowSurface(window_);
                     return std::nullopt;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     surfaceIsNew_ = true;
@@ -414,16 +264,12 @@ void SdlPlatform::ShowWindow(const Rect& desktopArea) {
         std::find(monitors.begin(), monitors.end(), desktopArea) != monitors.end() &&
         std::find(displays.begin(), displays.end(), desktopArea) != displays.end();
     if (!window_) {
-        window_ = OpenWindow(title_, desktopArea, wholeMonitor);
+        window_ = OpenWindow(*desktop_, SdlText(title_), desktopArea, wholeMonitor);
         if (!window_) throw std::runtime_error(LastError("cannot create the window"));
-        wayland_ = WaylandPresenterFor(window_);
-        x11_ = X11WindowOf(window_);
-        ownX11_.reset();
-        if (x11_) displayFd_ = X11ConnectionFd(x11_->Display);
+        desktop_->WindowMade(window_);
         if (!monitors.empty()) firstMonitor_ = monitors.front();
-        nextDisplayLook_ = Now() + kDisplayLookInterval;
     } else {
-        MoveWindow(window_, desktopArea, wholeMonitor);
+        MoveWindow(*desktop_, window_, desktopArea, wholeMonitor);
     }
     windowOrigin_ = {desktopArea.Left, desktopArea.Top};
     surfaceIsNew_ = true;
@@ -439,10 +285,13 @@ SDL_Surface* SdlPlatform::WindowSurface() {
 // X11 gives a window surface of XRGB pixels that needs no locking: the frame is composed right
 // in it. Any other surface gets a bitmap of ours, converted rectangle by rectangle on presenting.
 Bitmap& SdlPlatform::Surface() {
-    if (wayland_) {
+    if (window_) {
         int width = 0, height = 0;
         SDL_GetWindowSize(window_, &width, &height);
-        return wayland_->Frame(width, height);
+        if (Bitmap* own = desktop_->OwnFrame(width, height)) {
+            ownFrame_ = true;
+            return *own;
+        }
     }
     SDL_Surface* surface = WindowSurface();
     if (Lendable(surface)) {
@@ -456,8 +305,8 @@ Bitmap& SdlPlatform::Surface() {
 }
 
 void SdlPlatform::Present(std::span<const Rect> areas) {
-    if (wayland_) {
-        wayland_->Present(areas);
+    if (ownFrame_) {
+        desktop_->PresentOwnFrame(areas);
         surfaceIsNew_ = false;
         return;
     }
@@ -479,7 +328,7 @@ void SdlPlatform::Present(std::span<const Rect> areas) {
 }
 
 void SdlPlatform::KeepAbove(bool above) {
-    keepAbove_ = above;
+    desktop_->KeepAbove(above);
     if (!window_) return;
     SDL_SetWindowAlwaysOnTop(window_, above ? SDL_TRUE : SDL_FALSE);
     if (above) SDL_RaiseWindow(window_);
@@ -488,8 +337,8 @@ void SdlPlatform::KeepAbove(bool above) {
 // On stderr the line starts with the program's name, as every other line there does; the title is
 // the box's only.
 void SdlPlatform::ShowError(const std::string& title, const std::string& message) {
-    if (errorsOnStderr_ || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(),
-                                                    message.c_str(), window_) != 0) {
+    if (errorsOnStderr_ || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SdlText(title).c_str(),
+                                                    SdlText(message).c_str(), window_) != 0) {
         std::string line = message;
         std::replace(line.begin(), line.end(), '\n', ' ');
         Report(line);
