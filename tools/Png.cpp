@@ -1,14 +1,14 @@
 #include "tools/Png.h"
 
-#include <fcntl.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
+
+#include "tools/OutputFile.h"
 
 namespace tools {
 
@@ -60,23 +60,16 @@ std::string WriteRows(std::FILE* file, const ui::Bitmap& frame) {
 // The picture is written beside its destination and renamed to it when it is complete, so that a
 // failure never leaves half a picture where the last good one was.
 std::string WritePng(const ui::Bitmap& frame, const std::string& path) {
-    std::string partial = path + ".part";
-    // A link left at the partial file's name must not send the picture elsewhere.
-    int fd = open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0) return std::strerror(errno);
-    std::unique_ptr<std::FILE, FileCloser> file(fdopen(fd, "wb"));
-    if (!file) {
-        int error = errno;
-        close(fd);
-        return std::strerror(error);
-    }
-    std::string error = WriteRows(file.get(), frame);
+    const std::string partial = path + ".part";
+    std::string error;
+    std::unique_ptr<std::FILE, FileCloser> file(CreateOutputFile(partial, error));
+    if (!file) return error;
+    error = WriteRows(file.get(), frame);
     if (error.empty() && (std::fflush(file.get()) != 0 || std::ferror(file.get())))
         error = std::strerror(errno);
     if (std::fclose(file.release()) != 0 && error.empty()) error = std::strerror(errno);
-    if (error.empty() && std::rename(partial.c_str(), path.c_str()) != 0)
-        error = std::strerror(errno);
-    if (!error.empty()) std::remove(partial.c_str());
+    if (error.empty()) error = ReplaceWith(partial, path);
+    if (!error.empty()) RemoveOutputFile(partial);
     return error;
 }
 

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "app/OptionParser.h"
+#include "app/SystemStart.h"
 #include "base/Report.h"
 #include "config/ConfigFolder.h"
+#include "config/Files.h"
 #include "config/IniFile.h"
 #include "config/IniRules.h"
 #include "tools/CommandLine.h"
@@ -78,8 +80,10 @@ std::optional<std::string> Read(const app::GivenOptions& line, Request& request)
 std::vector<std::string> PageFileNames(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        std::string name = entry.path().filename().string();
+    const std::filesystem::path path(std::u8string(folder.begin(), folder.end()));
+    for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
+        const std::u8string own = entry.path().filename().u8string();
+        std::string name(own.begin(), own.end());
         bool ini = name.size() >= 4 && config::SameName(name.substr(name.size() - 4), ".ini");
         if (ini && name != kLayoutFile) names.push_back(name);
     }
@@ -92,7 +96,8 @@ Findings Check(const Request& request) {
     Folder folder;
     // Findings name the files as the user named the folder.
     folder.Display = request.ConfigDir.empty() ? config::ConfigFolder() : request.ConfigDir;
-    if (!folder.Display.ends_with('/')) folder.Display += '/';
+    if (folder.Display.empty() || !config::IsSeparator(folder.Display.back()))
+        folder.Display += config::kSeparator;
     folder.IniFileNames = PageFileNames(config::ConfigFolder());
 
     Findings findings;
@@ -146,7 +151,8 @@ int main(int argc, char* argv[]) {
     // A file over the size limit is a finding here, with its file and line, not a line on stderr.
     config::ReportOversizeFilesTo(nullptr);
     config::ReportFolderTroubleTo(nullptr);
-    std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const std::vector<std::string> given = app::ProgramArguments(argc, argv);
+    const std::vector<std::string_view> arguments(given.begin(), given.end());
     Request request;
     if (auto error = Read(app::ParseOptions(arguments, kOptions), request))
         return app::ReportMisuse(*error, kUsage);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/OptionParser.h"
+#include "app/SystemStart.h"
 #include "base/Loaded.h"
 #include "base/Report.h"
 #include "config/ConfigFolder.h"
@@ -71,7 +72,7 @@ std::optional<std::string> Read(const app::GivenOptions& line, Request& request)
         } else if (name.Long == "show-frame") {
             request.ShowFrame = true;
         } else if (name.Long == "page") {
-            request.Page = option.Value;
+            request.Page = app::TextArgument(option.Value);
         } else if (name.Long == "time") {
             time = tools::ParseTime(option.Value);
             if (!time)
@@ -103,7 +104,9 @@ int Render(const Request& request) {
     config::SetConfigFolder(request.ConfigDir);
     // The console shows its defaults without a folder; the picture says so, and so does this.
     std::error_code error;
-    if (!request.ConfigDir.empty() && !std::filesystem::is_directory(request.ConfigDir, error))
+    const std::filesystem::path folder(
+        std::u8string(request.ConfigDir.begin(), request.ConfigDir.end()));
+    if (!request.ConfigDir.empty() && !std::filesystem::is_directory(folder, error))
         ui::Report("warning: " + request.ConfigDir + " is no folder; every text is its default");
     tools::HeadlessConsole console(request.Screen, request.Time);
     if (request.ShowFrame || request.Page) console.ShowFrame();
@@ -125,7 +128,8 @@ int Render(const Request& request) {
 int main(int argc, char* argv[]) {
     // The console's locale: the character set of the texts and the clock's formats.
     std::setlocale(LC_ALL, "");
-    std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    const std::vector<std::string> given = app::ProgramArguments(argc, argv);
+    const std::vector<std::string_view> arguments(given.begin(), given.end());
     Request request;
     if (auto error = Read(app::ParseOptions(arguments, kOptions), request))
         return app::ReportMisuse(*error, kUsage);

@@ -1,39 +1,39 @@
 #include "tools/check/ConfigFiles.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <climits>
-#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "config/ConfigFolder.h"
+#include "config/Files.h"
 #include "config/IniFile.h"
 
 namespace tools::check {
 
 namespace {
 
-std::string RealPath(const std::string& path) {
-    char resolved[PATH_MAX];
-    return realpath(path.c_str(), resolved) ? resolved : "";
+namespace fs = std::filesystem;
+
+// The programs' paths are the system's bytes on Linux and UTF-8 on Windows, which a path made
+// from UTF-8 holds on both.
+fs::path PathOf(const std::string& path) {
+    return fs::path(std::u8string(path.begin(), path.end()));
 }
 
 }  // namespace
 
 Inspected Inspect(const std::string& path) {
-    struct stat info;
-    if (stat(path.c_str(), &info) != 0) return {FileState::Missing};
+    std::error_code error;
+    const fs::file_status status = fs::status(PathOf(path), error);
+    if (!fs::exists(status)) return {FileState::Missing};
     // The console follows links within the folder only.
-    const std::string folder = RealPath(config::ConfigFolder()) + "/";
-    if (const std::string target = RealPath(path); !target.starts_with(folder))
+    const std::string folder = config::RealFolder(config::ConfigFolder()) + config::kSeparator;
+    if (const std::string target = config::RealFolder(path); !target.starts_with(folder))
         return {FileState::LeadsOut, 0, target};
-    if (!S_ISREG(info.st_mode)) return {FileState::NotRegular};
-    auto size = static_cast<std::uintmax_t>(info.st_size);
+    if (!fs::is_regular_file(status)) return {FileState::NotRegular};
+    const std::uintmax_t size = fs::file_size(PathOf(path), error);
+    if (error) return {FileState::Unreadable};
     if (size > config::kMaxIniFileBytes) return {FileState::TooLarge, size};
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return {FileState::Unreadable, size};
-    close(fd);
+    if (!config::ReadOnlyFile(path).IsOpen()) return {FileState::Unreadable, size};
     return {FileState::Readable, size};
 }
 
