@@ -2,16 +2,18 @@
 #include <gtest/gtest.h>
 
 #include "charset/Charset.h"
+#include "tests/charset/support/ScopedCharset.h"
 #include "tests/text/TextTestSupport.h"
 #include "text/Text.h"
 
 namespace {
 
-using text_test::ScopedCharset;
+using test_support::Charset;
+using test_support::ScopedCharset;
 
 // "Café" from a file saved on Windows shows on a UTF-8 machine as it does when saved in UTF-8.
 TEST(Charset, AWindowsTextDrawsAsTheSameTextInUtf8) {
-    ScopedCharset charset("C.UTF-8");
+    ScopedCharset charset(Charset::Utf8);
     ASSERT_TRUE(charset.Taken());
     auto drawn = [](const std::string& text) {
         return text_test::Drawn({text_test::FontOf(-27), text, {0, 0, 120, 33}}, 120, 33);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/charset/support/ScopedCharset.h"
 #include "tests/text/TextTestSupport.h"
 #include "text/Text.h"
 
@@ -207,8 +208,8 @@ TEST(DrawCaption, SurvivesLongBrokenAndControlTexts) {
     const std::vector<std::string> texts = {EveryByteRepeated(2047), "\xFF\xFE\xC3",
                                             "a\r\nb\tc\x01\x1B", std::string(2047, '&'),
                                             std::string(2047, '\t')};
-    for (const char* locale : {"C", "C.UTF-8"}) {
-        text_test::ScopedCharset charset(locale);
+    for (test_support::Charset set : {test_support::Charset::Ascii, test_support::Charset::Utf8}) {
+        test_support::ScopedCharset charset(set);
         ASSERT_TRUE(charset.Taken());
         for (const std::string& text : texts)
             for (TBiDiMode mode : {TBiDiMode::bdLeftToRight, TBiDiMode::bdRightToLeft})
@@ -221,7 +222,8 @@ TEST(DrawCaption, SurvivesLongBrokenAndControlTexts) {
                                     TVerticalAlignment::taVerticalCenter,
                                     mode};
                     Rect ink = InkBounds(Drawn(caption, 300, 60, clip));
-                    EXPECT_EQ(ui::Intersect(ink, clip), ink) << locale << " " << text.size();
+                    EXPECT_EQ(ui::Intersect(ink, clip), ink)
+                        << static_cast<int>(set) << " " << text.size();
                 }
     }
 }

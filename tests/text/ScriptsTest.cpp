@@ -6,18 +6,20 @@
 #include <vector>
 
 #include "charset/Charset.h"
+#include "tests/charset/support/ScopedCharset.h"
 #include "tests/text/TextTestSupport.h"
 #include "text/FontSet.h"
 #include "text/Shaping.h"
 
 namespace {
 
+using test_support::Charset;
+using test_support::ScopedCharset;
 using text_test::Caption;
 using text_test::Drawn;
 using text_test::FontOf;
 using text_test::InkBounds;
 using text_test::InkedColumnRuns;
-using text_test::ScopedCharset;
 using ui::Rect;
 using ui::TBiDiMode;
 
@@ -45,7 +47,7 @@ protected:
     TBiDiMode Mode() const { return std::get<1>(GetParam()); }
 
 private:
-    ScopedCharset charset_{"C.UTF-8"};
+    ScopedCharset charset_{Charset::Utf8};
 };
 
 TEST_P(Scripts, DrawNoMissingGlyphBox) { EXPECT_EQ(Shaped(Text(), Mode()).MissingGlyphs, 0); }
@@ -87,14 +89,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A character that no installed face has is the one thing still drawn as a box.
 TEST(ScriptsFallback, CountsACharacterNoFaceHasAsMissing) {
-    ScopedCharset charset("C.UTF-8");
+    ScopedCharset charset(Charset::Utf8);
     EXPECT_EQ(Shaped("a\u0378b", TBiDiMode::bdLeftToRight).MissingGlyphs, 1);
 }
 
 // Arabic letters join: "بيت" (three letters that join on both sides) is one stroke along the
 // baseline, where letters in their isolated forms would stand apart.
 TEST(ScriptsArabic, LettersOfAWordAreJoined) {
-    ScopedCharset charset("C.UTF-8");
+    ScopedCharset charset(Charset::Utf8);
     const Caption word{FontOf(-35),
                        "بيت",
                        {0, 0, 200, 42},
@@ -112,13 +114,13 @@ TEST(ScriptsArabic, LettersOfAWordAreJoined) {
 
 // "لا" is written as one ligature, not as lam followed by alef.
 TEST(ScriptsArabic, LamAlefIsOneGlyph) {
-    ScopedCharset charset("C.UTF-8");
+    ScopedCharset charset(Charset::Utf8);
     EXPECT_EQ(Shaped("لا", TBiDiMode::bdRightToLeft).Glyphs.size(), 1u);
 }
 
 // A combining accent sits on its letter and takes no room of its own.
 TEST(ScriptsMarks, CombiningAccentSitsAboveItsLetter) {
-    ScopedCharset charset("C.UTF-8");
+    ScopedCharset charset(Charset::Utf8);
     const ui::TFont font = FontOf(-35);
     EXPECT_EQ(ui::MeasureCaption(font, "e\u0301").Width, ui::MeasureCaption(font, "e").Width);
     const Rect box{0, 0, 60, 42};

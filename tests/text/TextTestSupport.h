@@ -1,6 +1,5 @@
 #pragma once
 // Looking at drawn text the way a user does: where the ink is.
-#include <clocale>
 #include <string>
 #include <vector>
 
@@ -58,21 +57,5 @@ inline ui::Bitmap Drawn(const Caption& caption, int width, int height,
 inline ui::TFont FontOf(int height, ui::TColor color = ui::clWhite) {
     return {.Name = "Tahoma", .Height = height, .Color = color};
 }
-
-// Sets the character set that texts are read in for one test.
-class ScopedCharset {
-public:
-    explicit ScopedCharset(const char* locale)
-        : previous_(std::setlocale(LC_CTYPE, nullptr)),
-          taken_(std::setlocale(LC_CTYPE, locale) != nullptr) {}
-    ~ScopedCharset() { std::setlocale(LC_CTYPE, previous_.c_str()); }
-    ScopedCharset(const ScopedCharset&) = delete;
-    ScopedCharset& operator=(const ScopedCharset&) = delete;
-    bool Taken() const { return taken_; }
-
-private:
-    std::string previous_;
-    bool taken_;
-};
 
 }  // namespace text_test
