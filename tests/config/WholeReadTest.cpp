@@ -36,12 +36,17 @@ void TruncateThenWrite(const std::filesystem::path& path, const std::string& tex
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
-// What a live writer should do: a new file, renamed over the old one.
+// What a live writer should do: a new file, renamed over the old one. Windows refuses to
+// replace a file while a reader has it open, so there the writer tries again until the read is
+// over; Linux never refuses.
 void WriteNewAndRename(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::path fresh = path;
     fresh += ".new";
     std::ofstream(fresh, std::ios::binary) << text;
-    std::filesystem::rename(fresh, path);
+    std::error_code refused;
+    for (std::filesystem::rename(fresh, path, refused); refused;
+         std::filesystem::rename(fresh, path, refused))
+        std::this_thread::sleep_for(100us);
 }
 
 struct WriterCase {
