@@ -17,9 +17,14 @@ std::uint64_t NameHash(const std::string& text) {
     return hash;
 }
 
-// Where the folder really lies, links followed; as given when it cannot be told.
+// Where the folder really lies, links followed; as given when it cannot be told. Windows tells
+// it in its long form ("\\?\C:\..." or "\\?\UNC\server\..."), shown as users write it.
 std::string RealFolder(const std::string& folder) {
     std::string real = config::RealFolder(folder);
+    if (real.starts_with(R"(\\?\UNC\)"))
+        real.replace(0, 8, R"(\\)");
+    else if (real.starts_with(R"(\\?\)"))
+        real.erase(0, 4);
     return real.empty() ? folder : real;
 }
 

@@ -23,7 +23,11 @@ BOOL WINAPI Note(DWORD control) {
         case CTRL_CLOSE_EVENT:
             closeAsked = true;
             wakeLoop();
-            if (control == CTRL_CLOSE_EVENT) WaitForSingleObject(ended, kLongestEndingWait);
+            // Once the loop has ended, the main thread ends the process with its own exit
+            // code; returning would let Windows end it first, with another.
+            if (control == CTRL_CLOSE_EVENT &&
+                WaitForSingleObject(ended, kLongestEndingWait) == WAIT_OBJECT_0)
+                Sleep(INFINITE);
             return TRUE;
         default:
             // Log-off and shut-down reach the window as messages; the next handler (the
