@@ -6,10 +6,32 @@
 # package (the copyright, the changelog) and a second copy of the sample configuration.
 include(GNUInstallDirs)
 
+set(programs opconsole opconsole-ini opconsole-check opconsole-preview)
+
+# On Windows, one folder that is unzipped anywhere: the programs, the DLL that a user may replace
+# (FriBidi, LGPL-2.1), the sample ini\, the licence of every library built in and a README.
+# scripts/build-windows installs it into a staging folder and zips that.
+if(WIN32)
+  foreach(program ${programs})
+    # Until the whole console builds for Windows, what is built is installed; the zip's check in
+    # scripts/build-windows names what is missing.
+    if(TARGET ${program})
+      install(TARGETS ${program} RUNTIME DESTINATION .)
+    endif()
+  endforeach()
+  file(GLOB library_dlls ${OPCONSOLE_WINDOWS_PREFIX}/bin/*.dll)
+  install(FILES ${library_dlls} DESTINATION .)
+  # The executables in the build folder find it beside them too, as in the zip.
+  file(COPY ${library_dlls} DESTINATION ${CMAKE_BINARY_DIR})
+  install(DIRECTORY ${CMAKE_SOURCE_DIR}/ini DESTINATION .)
+  install(DIRECTORY ${OPCONSOLE_WINDOWS_PREFIX}/share/licenses/ DESTINATION licenses)
+  install(FILES ${CMAKE_SOURCE_DIR}/dist/copyright DESTINATION licenses/opconsole)
+  install(FILES ${CMAKE_SOURCE_DIR}/dist/windows/README.txt DESTINATION .)
+  return()
+endif()
+
 set(OPCONSOLE_HOME "${CMAKE_INSTALL_LIBDIR}/opconsole" CACHE STRING
     "Folder (relative to the prefix) that holds the console, its tools and the sample ini/")
-
-set(programs opconsole opconsole-ini opconsole-check opconsole-preview)
 
 # Debian installs manual pages and changelogs compressed at the highest level, without a name or
 # time stamp inside.

@@ -1,8 +1,22 @@
 # One test executable per folder under tests/: every *.cpp in the calling folder, linked with the
 # given libraries; PROPERTIES (for example LABELS long) are set on each of its tests.
+# A cross build compiles GoogleTest from the sources Debian ships with libgtest-dev, with the
+# compiler's own settings rather than the project's warnings; its tests are listed when ctest runs
+# (through the emulator), not at each build. GoogleTest names its targets GTest::gtest and so on,
+# as its installed package does.
 if(BUILD_TESTING)
   include(GoogleTest)
-  find_package(GTest REQUIRED)
+  if(CMAKE_CROSSCOMPILING)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    foreach(target gtest gtest_main gmock gmock_main)
+      set_target_properties(${target} PROPERTIES COMPILE_OPTIONS "" SYSTEM TRUE)
+    endforeach()
+    set(gtest_discovery_mode PRE_TEST)
+  else()
+    find_package(GTest REQUIRED)
+    set(gtest_discovery_mode POST_BUILD)
+  endif()
 endif()
 
 function(opconsole_test name)
@@ -18,7 +32,8 @@ function(opconsole_test name)
   if(ARG_PROPERTIES)
     set(properties PROPERTIES ${ARG_PROPERTIES})
   endif()
-  gtest_discover_tests(test_${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 ${properties})
+  gtest_discover_tests(test_${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60
+                       DISCOVERY_MODE ${gtest_discovery_mode} ${properties})
 endfunction()
 
 # Every folder below the calling one that has a CMakeLists.txt.

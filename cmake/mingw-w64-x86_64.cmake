@@ -44,4 +44,6 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++ -Wl,-Bstatic,-
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")
 
 get_filename_component(opconsole_source ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${opconsole_source}/scripts/lib/wine.sh)
+# The libraries' DLLs (FriBidi) are found on Wine's search path, wherever the program lies.
+set(CMAKE_CROSSCOMPILING_EMULATOR
+    /usr/bin/env WINEPATH=Z:${OPCONSOLE_WINDOWS_PREFIX}/bin ${opconsole_source}/scripts/lib/wine.sh)
