@@ -52,7 +52,7 @@ std::string AbsoluteFolder(const std::string& folder) {
 
 std::string ExecutableFolder() {
     if (!FolderSetByTest().empty()) return FolderSetByTest();
-    // Without /proc there is no telling, and "ini/" is looked for in the working directory.
+    // When the system cannot tell, "ini" is looked for in the working directory.
     const std::string path = ui::ExecutablePath().Value.value_or("");
     return FolderOf(path);
 }

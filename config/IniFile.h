@@ -40,7 +40,9 @@ private:
 class TIniFile {
 public:
     // A file of `folder`, when one is given, is read as missing when it leads out of it (a link
-    // to a file elsewhere).
+    // to a file elsewhere). Paths are the system's bytes on Linux and UTF-8 on Windows, where the
+    // file is opened by its wide-character name. Every system reads the file's bytes as they are:
+    // a CR LF or a ^Z inside it reads the same on Linux and on Windows.
     explicit TIniFile(std::string fileName, std::string folder = {});
 
     const std::string& FileName() const { return fileName_; }
