@@ -38,6 +38,11 @@ set(ENV{PKG_CONFIG_LIBDIR} ${OPCONSOLE_WINDOWS_PREFIX}/lib/pkgconfig)
 set(ENV{PKG_CONFIG_PATH} "")
 set(PKG_CONFIG_EXECUTABLE pkg-config CACHE FILEPATH "pkg-config of the build machine")
 
+# A release is optimised as the Linux build is (-O2, as Debian builds): GCC 12 at CMake's -O3
+# also warns falsely of overlapping copies inside std::string (-Wrestrict), which -Werror stops.
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags of a release")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags of a release")
+
 # The GCC runtime and winpthread are linked in, so that the executables need no DLL of the
 # compiler's beside them.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++ -Wl,-Bstatic,--whole-archive -lwinpthread -Wl,--no-whole-archive,-Bdynamic")
