@@ -122,8 +122,6 @@ std::optional<FaceFile> FileOf(IDWriteFontFace* face) {
     if (FAILED(local->GetFilePathFromKey(key, keySize, path.data(), length + 1)))
         return std::nullopt;
     path.resize(length);
-    // Wine answers in the system's inner form of a path (\??\Z:\...), which programs spell \\?\.
-    if (path.starts_with(L"\\??\\")) path[1] = L'\\';
     return FaceFile{path, static_cast<int>(face->GetIndex())};
 }
 

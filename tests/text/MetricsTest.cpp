@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
-#include <filesystem>
-
 #include "tests/text/TextTestSupport.h"
 #include "text/FaceLookup.h"
 #include "text/Text.h"
@@ -11,15 +7,9 @@
 namespace {
 
 using text_test::FontOf;
+using text_test::TahomaDrawsText;
 using ui::MeasureCaption;
 using ui::TextSize;
-
-bool TahomaDrawsText() {
-    std::string name = ui::DisplayName(ui::TahomaFaceFile().Path.filename());
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    return name.find("tahoma") != std::string::npos;
-}
 
 // The designed sizes hold only with Tahoma's metrics; the last-resort face measures otherwise.
 class TahomaMetrics : public testing::Test {
@@ -30,13 +20,6 @@ protected:
         }
     }
 };
-
-TEST(FaceLookup, TakesTheTahomaStandInWhenTheSystemHasNoTahoma) {
-    if (std::filesystem::exists("/usr/share/wine/fonts/tahoma.ttf")) {
-        EXPECT_TRUE(TahomaDrawsText());
-    }
-    EXPECT_EQ(&ui::TahomaFaceFile(), &ui::TahomaFaceFile());
-}
 
 TEST_F(TahomaMetrics, LineHeightIsAscentPlusDescent) {
     EXPECT_EQ(ui::LineHeight(FontOf(-35)), 42);

@@ -1,15 +1,26 @@
 #pragma once
 // Looking at drawn text the way a user does: where the ink is.
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
 #include "gfx/Bitmap.h"
 #include "tests/support/InkRuns.h"
+#include "text/FaceLookup.h"
 #include "text/Text.h"
 
 namespace text_test {
 
 constexpr ui::Pixel kPaper = 0x00204060;
+
+// Whether the text is drawn in a Tahoma face (the system's, or Wine's with Tahoma's metrics).
+inline bool TahomaDrawsText() {
+    std::string name = ui::DisplayName(ui::TahomaFaceFile().Path.filename());
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return name.find("tahoma") != std::string::npos;
+}
 
 // Whether a pixel of the bitmap is not the paper colour.
 inline auto InkOn(const ui::Bitmap& bitmap) {

@@ -55,13 +55,14 @@ std::wstring Lower(std::wstring text) {
 }
 
 // The text is drawn in a face that opens and has Latin letters: Tahoma from the fonts folder,
-// or the face GDI draws Tahoma in (under Wine without Tahoma installed, a face it found on the
-// host, named by a path in the system's inner form).
+// or the face GDI draws Tahoma in (under Wine without Tahoma in the fonts folder, a face it found
+// on the host, named by a path in the system's inner form, \??\Z:\...).
 TEST(WindowsFaces, TahomaOrWhatGdiDrawsInItsPlaceOpens) {
     const ui::FaceFile& tahoma = ui::TahomaFaceFile();
     EXPECT_TRUE(OpenedFace(tahoma).Has(U'A')) << ui::DisplayName(tahoma.Path);
-    if (tahoma.Path.parent_path() == ui::WindowsFontsFolder())
+    if (tahoma.Path.parent_path() == ui::WindowsFontsFolder()) {
         EXPECT_EQ(Lower(tahoma.Path.filename().wstring()), L"tahoma.ttf");
+    }
 
     const std::optional<ui::FaceFile> drawn = ui::GdiFace(u"Tahoma");
     ASSERT_TRUE(drawn);
