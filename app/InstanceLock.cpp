@@ -36,15 +36,11 @@ struct LockAddress {
 };
 
 LockAddress AddressOf(const LockKeys& keys) {
-    const std::string key = keys.DisplayServer + '\n' + RealPath(keys.ConfigFolder) + '\n' +
-                            std::to_string(keys.Monitor);
-    char name[64];
-    const int length = std::snprintf(name, sizeof name, "opconsole-lock-%016llx",
-                                     static_cast<unsigned long long>(NameHash(key)));
+    const std::string name = "opconsole-lock-" + InstanceName(keys);
     LockAddress lock;
     lock.Address.sun_family = AF_UNIX;
-    std::memcpy(lock.Address.sun_path + 1, name, static_cast<std::size_t>(length));
-    lock.Length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + length);
+    std::memcpy(lock.Address.sun_path + 1, name.data(), name.size());
+    lock.Length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
     return lock;
 }
 
@@ -69,6 +65,18 @@ std::string What(const LockKeys& keys) {
 }
 
 }  // namespace
+
+std::string InstanceName(const LockKeys& keys) {
+    const std::string key = keys.DisplayServer + '\n' + RealPath(keys.ConfigFolder) + '\n' +
+                            std::to_string(keys.Monitor);
+    char name[17];
+    std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(NameHash(key)));
+    return name;
+}
+
+std::string ControlSocketPath(const std::string& runtimeFolder, const LockKeys& keys) {
+    return runtimeFolder + "/opconsole-" + InstanceName(keys) + ".sock";
+}
 
 ui::Loaded<InstanceLock> InstanceLock::Take(const LockKeys& keys) {
     const LockAddress lock = AddressOf(keys);

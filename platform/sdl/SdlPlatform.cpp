@@ -314,9 +314,10 @@ std::optional<Event> SdlPlatform::WaitEvent(std::optional<Duration> timeout) {
     for (;;) {
         if (auto asked = signals_.Take()) {
             // SIGHUP also watches the folder anew, whatever happened to it meanwhile.
-            if (*asked == Event::Type::Reload && folderWatch_) folderWatch_->Rearm();
+            if (*asked == Event::Type::Reload) WatchFolderAnew();
             return Notice(*asked);
         }
+        if (control_ && control_->Receive()) return Notice(Event::Type::Request);
         if (FollowDisplay()) return Notice(Event::Type::DisplayChanged);
         while (SDL_PollEvent(&event))
             if (auto taken = Take(event)) return taken;
@@ -332,15 +333,26 @@ std::optional<Event> SdlPlatform::WaitEvent(std::optional<Duration> timeout) {
         if (until) left = Duration(MillisecondsUntil(*until, Now()));
         if (displayFd_) {
             // Without a watch, -1: poll passes over a negative descriptor.
-            WaitReadable({*displayFd_, signals_.WakeFd(), watch_ ? watch_->Fd() : -1}, left);
+            std::vector<int> fds{*displayFd_, signals_.WakeFd(), watch_ ? watch_->Fd() : -1};
+            if (control_) control_->AddFds(fds);
+            WaitReadable(fds, left);
         } else {
             // A driver without a connection to wait on: SDL waits, briefly, so that a signal
-            // is still seen soon.
+            // and a request are still seen soon.
             const Duration slice = left ? std::min(*left, kSignalLatency) : kSignalLatency;
             if (SDL_WaitEventTimeout(&event, static_cast<int>(slice.count())) != 0)
                 if (auto taken = Take(event)) return taken;
         }
     }
+}
+
+void SdlPlatform::AnswerRequests(
+    const std::function<std::string(std::string_view request)>& answer) {
+    if (control_) control_->Answer(answer);
+}
+
+void SdlPlatform::WatchFolderAnew() {
+    if (folderWatch_) folderWatch_->Rearm();
 }
 
 // What an SDL event means here: the pointer's movement is noted for hiding it, the folder watch's

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Loaded.h"
+#include "platform/posix/ControlServer.h"
 #include "platform/posix/FolderWatch.h"
 #include "platform/posix/SignalEvents.h"
 #include "platform/sdl/CursorHider.h"
@@ -52,6 +53,11 @@ public:
     Loaded<std::string> WatchFolder(const std::string& folder);
     // Errors go to stderr as one line each instead of into a message box that waits for a click.
     void ReportErrorsOnStderr() { errorsOnStderr_ = true; }
+    // Requests that arrive on `control` raise a Request event; AnswerRequests answers them.
+    void ServeControl(std::unique_ptr<ControlServer> control) { control_ = std::move(control); }
+    void AnswerRequests(const std::function<std::string(std::string_view request)>& answer);
+    // The watched folder is watched anew, whatever happened to it, as on SIGHUP.
+    void WatchFolderAnew();
 
     std::vector<Rect> Monitors() override;
     int PixelsPerInch() override;
@@ -112,6 +118,7 @@ private:
     TouchTaps touchTaps_;
     std::unique_ptr<FolderWatch> folderWatch_;
     unsigned folderWatchEvent_ = 0;  // the SDL event type of its news
+    std::unique_ptr<ControlServer> control_;
     bool errorsOnStderr_ = false;
 };
 
