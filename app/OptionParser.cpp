@@ -114,7 +114,11 @@ std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"
 
 int ReportMisuse(std::string_view error, std::string_view usage) {
     ui::Report(error);
-    std::fwrite(usage.data(), 1, usage.size(), stderr);
+    // The reminder's lines belong to the error, in the journal too.
+    for (std::size_t end = usage.find('\n'); !usage.empty(); end = usage.find('\n')) {
+        ui::WriteLine(ui::Severity::Error, usage.substr(0, end));
+        usage.remove_prefix(end == std::string_view::npos ? usage.size() : end + 1);
+    }
     return 2;
 }
 

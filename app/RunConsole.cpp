@@ -24,6 +24,7 @@ namespace app {
 namespace {
 
 using ui::Report;
+using ui::Warn;
 
 // Asks the platform for what the options want of it; false, with the reason reported, when it
 // cannot be had.
@@ -57,13 +58,13 @@ bool Prepare(ui::SdlPlatform& platform, const Options& options) {
 void ServeControl(ui::SdlPlatform& platform, const LockKeys& keys, bool locked) {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (!runtime || !*runtime) {
-        Report("running without control: XDG_RUNTIME_DIR is not set");
+        Warn("running without control: XDG_RUNTIME_DIR is not set");
         return;
     }
     ui::Loaded<std::unique_ptr<ui::ControlServer>> control = ui::ControlServer::Listen(
         runtime, ControlSocketPath(runtime, keys), kLongestRequest, locked);
     if (!control) {
-        Report("running without control: " + control.Error);
+        Warn("running without control: " + control.Error);
         return;
     }
     platform.ServeControl(std::move(*control.Value));
@@ -76,7 +77,7 @@ void ShowAtStart(ui::TApplication& application, const Options& options) {
     if (options.Page.empty()) return;
     application.Guarded([&] {
         if (!ChoosePage(options.Page))
-            Report("no menu entry reads \"" + options.Page + "\"; showing the start page");
+            Warn("no menu entry reads \"" + options.Page + "\"; showing the start page");
     });
 }
 
@@ -105,7 +106,7 @@ int RunConsole(const Options& options) {
         Report(lock.Error);
         return 1;
     }
-    if (!lock.Value->Unheld().empty()) Report(lock.Value->Unheld());
+    if (!lock.Value->Unheld().empty()) Warn(lock.Value->Unheld());
     if (!Prepare(*platform, options)) return 1;
     ServeControl(*platform, keys, lock.Value->Unheld().empty());
     // Errors inside handlers are shown (or written, with --no-dialogs) and the program goes on;

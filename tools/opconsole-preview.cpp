@@ -104,7 +104,7 @@ int Render(const Request& request) {
     // The console shows its defaults without a folder; the picture says so, and so does this.
     std::error_code error;
     if (!request.ConfigDir.empty() && !std::filesystem::is_directory(request.ConfigDir, error))
-        ui::Report("warning: " + request.ConfigDir + " is no folder; every text is its default");
+        ui::Warn("warning: " + request.ConfigDir + " is no folder; every text is its default");
     tools::HeadlessConsole console(request.Screen, request.Time);
     if (request.ShowFrame || request.Page) console.ShowFrame();
     if (request.Page && !console.ChooseEntry(*request.Page)) {
