@@ -126,13 +126,17 @@ void ControlServer::Drop(std::size_t index) {
 
 bool ControlServer::Receive() {
     Accept();
+    bool arrived = false;
     for (std::size_t index = 0; index < clients_.size();) {
-        if (ReadFrom(clients_[index]))
-            ++index;
-        else
+        const bool wasWhole = clients_[index].Whole;
+        if (!ReadFrom(clients_[index])) {
             Drop(index);
+            continue;
+        }
+        arrived = arrived || (!wasWhole && clients_[index].Whole);
+        ++index;
     }
-    return std::ranges::any_of(clients_, &Client::Whole);
+    return arrived;
 }
 
 void ControlServer::Answer(const std::function<std::string(std::string_view request)>& answer) {

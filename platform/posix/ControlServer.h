@@ -37,7 +37,7 @@ public:
     // request has not yet arrived whole.
     void AddFds(std::vector<int>& fds) const;
     // Takes the connections and bytes that have arrived, without waiting; whether a request has
-    // arrived whole and waits for its answer.
+    // arrived whole since, to wait for its answer.
     bool Receive();
     // Answers each request that has arrived whole with `answer` of its bytes, and closes its
     // connection.

@@ -2,7 +2,8 @@
 # opconsole-ctl changes what a running console shows: a page as a click on its entry shows it, the
 # picture alone as at start, and the status in JSON; a wrong request ends with 2 and changes
 # nothing; a client that sends half a request and stalls holds up neither the clock nor other
-# requests; a socket file left by a killed console is taken over by the next one.
+# requests; a socket file left by a killed console is taken over by the next one. Without
+# XDG_RUNTIME_DIR the console runs without control and says so, as a warning in the journal.
 # Usage: control.sh BUILD_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -114,3 +115,12 @@ e2e_start_program env -u XDG_RUNTIME_DIR "$program" --config-dir wall
 e2e_wait_window
 e2e_stop_program TERM
 e2e_expect "stderr without XDG_RUNTIME_DIR" "opconsole: running without control: XDG_RUNTIME_DIR is not set" "$(e2e_stderr)"
+
+# The same where stderr is the journal (JOURNAL_STREAM names the file stderr is): the line
+# carries a warning's priority. A redirection into an existing file keeps its inode.
+: >"$E2E_WORK/stderr"
+journal=$(stat -c %d:%i "$E2E_WORK/stderr")
+e2e_start_program env -u XDG_RUNTIME_DIR JOURNAL_STREAM="$journal" "$program" --config-dir wall
+e2e_wait_window
+e2e_stop_program TERM
+e2e_expect "stderr into the journal" "<4>opconsole: running without control: XDG_RUNTIME_DIR is not set" "$(e2e_stderr)"

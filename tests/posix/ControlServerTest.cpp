@@ -108,6 +108,18 @@ TEST_F(ControlServerTest, ARequestEndsWhereTheClientStopsOrWhereItIsTooLong) {
     EXPECT_FALSE(server->Receive()) << "nothing waits any more";
 }
 
+// The loop hears of a request once, and answers it when it gets to it.
+TEST_F(ControlServerTest, ARequestIsToldOfOnce) {
+    std::unique_ptr<ControlServer> server = Listen();
+    Client client(path);
+    client.Send("status\n");
+    EXPECT_TRUE(server->Receive());
+    EXPECT_FALSE(server->Receive());
+    EXPECT_EQ(Serve(*server).size(), 0u);
+    server->Answer([](std::string_view request) { return std::string(request); });
+    EXPECT_EQ(client.Received(), "status\n");
+}
+
 TEST_F(ControlServerTest, TheFirstClientGoesWhenTooManyWait) {
     std::unique_ptr<ControlServer> server = Listen();
     std::vector<std::unique_ptr<Client>> clients;
