@@ -30,14 +30,19 @@ std::string RealFolder(const std::string& folder) {
 
 }  // namespace
 
-std::string LockName(const LockKeys& keys) {
+std::string InstanceName(const LockKeys& keys) {
     const std::string key = keys.DisplayServer + '\n' + RealFolder(keys.ConfigFolder) + '\n' +
                             std::to_string(keys.Monitor);
-    char name[64];
-    std::snprintf(name, sizeof name, "opconsole-lock-%016llx",
-                  static_cast<unsigned long long>(NameHash(key)));
+    char name[17];
+    std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(NameHash(key)));
     return name;
 }
+
+std::string ControlSocketPath(const std::string& runtimeFolder, const LockKeys& keys) {
+    return runtimeFolder + "/opconsole-" + InstanceName(keys) + ".sock";
+}
+
+std::string LockName(const LockKeys& keys) { return "opconsole-lock-" + InstanceName(keys); }
 
 std::string LockedWhat(const LockKeys& keys) {
     std::string what = "display " + keys.DisplayName;

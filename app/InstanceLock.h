@@ -20,6 +20,14 @@ struct LockKeys {
     int Monitor = 0;
 };
 
+// The keys as one short name, the same in every program and build: 16 hexadecimal digits. The
+// lock and the console's control socket are named by it, so that opconsole-ctl finds the console
+// that the same options choose.
+std::string InstanceName(const LockKeys& keys);
+// Where the console of `keys` listens for requests: a socket in the user's runtime folder
+// (XDG_RUNTIME_DIR).
+std::string ControlSocketPath(const std::string& runtimeFolder, const LockKeys& keys);
+
 class InstanceLock {
 public:
     // Locks the display server, configuration folder and monitor of `keys` for this process, or

@@ -39,10 +39,17 @@ std::string Shown(const OptionName& option, bool asLong) {
 }  // namespace
 
 GivenOptions ParseOptions(std::span<const std::string_view> arguments,
-                          std::span<const OptionName> known) {
+                          std::span<const OptionName> known, bool operands) {
     GivenOptions result;
     for (std::size_t at = 0; at < arguments.size() && result.Error.empty(); ++at) {
         const std::string_view argument = arguments[at];
+        const bool isOption = argument.starts_with('-') && argument != "-";
+        if (operands && (argument == "--" || !isOption)) {
+            const std::size_t first = argument == "--" ? at + 1 : at;
+            result.Operands.assign(arguments.begin() + static_cast<std::ptrdiff_t>(first),
+                                   arguments.end());
+            break;
+        }
         if (argument == "--") {
             if (at + 1 < arguments.size())
                 result.Error = "unexpected argument " + Quoted(arguments[at + 1]);
@@ -107,7 +114,11 @@ std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"
 
 int ReportMisuse(std::string_view error, std::string_view usage) {
     ui::Report(error);
-    std::fwrite(usage.data(), 1, usage.size(), stderr);
+    // The reminder's lines belong to the error, in the journal too.
+    for (std::size_t end = usage.find('\n'); !usage.empty(); end = usage.find('\n')) {
+        ui::WriteLine(ui::Severity::Error, usage.substr(0, end));
+        usage.remove_prefix(end == std::string_view::npos ? usage.size() : end + 1);
+    }
     return 2;
 }
 

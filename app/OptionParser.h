@@ -25,12 +25,14 @@ struct GivenOption {
 struct GivenOptions {
     std::vector<GivenOption> Given;  // in the order given, up to a mistake
     std::string Error;               // the first mistake, one line; empty when there is none
+    std::vector<std::string> Operands;
 };
 
-// Every argument must be one of `known`; none of the programs takes operands, so whatever follows
-// "--" is a mistake too.
+// Every argument must be one of `known`, for a program that takes no operands (whatever follows
+// "--" is a mistake too). One that takes operands (`operands`) finds them after the options: the
+// first argument that is no option, and all after it, or all after "--".
 GivenOptions ParseOptions(std::span<const std::string_view> arguments,
-                          std::span<const OptionName> known);
+                          std::span<const OptionName> known, bool operands = false);
 
 // A whole number made of digits only, as "0" or "12", no larger than an int holds.
 std::optional<int> WholeNumber(std::string_view text);

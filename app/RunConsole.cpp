@@ -1,12 +1,16 @@
 #include "app/RunConsole.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/Console.h"
+#include "app/ConsoleControl.h"
+#include "app/ControlRequest.h"
 #include "app/InstanceLock.h"
 #include "app/ServiceNotifier.h"
 #include "app/StartView.h"
@@ -20,6 +24,7 @@ namespace app {
 namespace {
 
 using ui::Report;
+using ui::Warn;
 
 // Asks the platform for what the options want of it; false, with the reason reported, when it
 // cannot be had.
@@ -48,6 +53,24 @@ bool Prepare(ui::SdlPlatform& platform, const Options& options) {
     return true;
 }
 
+// The control socket, where opconsole-ctl asks the running console to show something else. A
+// console that cannot have one runs without it and says why; a socket file that a console of
+// these keys left behind is replaced only while the lock tells that none runs.
+void ServeControl(ui::SdlPlatform& platform, const LockKeys& keys, bool locked) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || !*runtime) {
+        Warn("running without control: XDG_RUNTIME_DIR is not set");
+        return;
+    }
+    ui::Loaded<std::unique_ptr<ui::ControlServer>> control = ui::ControlServer::Listen(
+        runtime, ControlSocketPath(runtime, keys), kLongestRequest, locked);
+    if (!control) {
+        Warn("running without control: " + control.Error);
+        return;
+    }
+    platform.ServeControl(std::move(*control.Value));
+}
+
 void ShowAtStart(ui::TApplication& application, const Options& options) {
     application.ShowMainForm();
     if (!options.ShowFrame) return;
@@ -55,7 +78,7 @@ void ShowAtStart(ui::TApplication& application, const Options& options) {
     if (options.Page.empty()) return;
     application.Guarded([&] {
         if (!ChoosePage(options.Page))
-            Report("no menu entry reads \"" + options.Page + "\"; showing the start page");
+            Warn("no menu entry reads \"" + options.Page + "\"; showing the start page");
     });
 }
 
@@ -77,15 +100,16 @@ int RunConsole(const Options& options) {
     std::unique_ptr<ui::SdlPlatform> platform = std::move(*opened.Value);
     // One console for a display and a configuration folder: a second one says so and ends; the
     // lock is held until the console ends.
-    const ui::Loaded<InstanceLock> lock =
-        InstanceLock::Take({platform->DisplayServer(), platform->DisplayName(),
-                            config::ConfigFolder(), options.Monitor});
+    const LockKeys keys{platform->DisplayServer(), platform->DisplayName(), config::ConfigFolder(),
+                        options.Monitor};
+    const ui::Loaded<InstanceLock> lock = InstanceLock::Take(keys);
     if (!lock) {
         Report(lock.Error);
         return 1;
     }
-    if (!lock.Value->Unheld().empty()) Report(lock.Value->Unheld());
+    if (!lock.Value->Unheld().empty()) Warn(lock.Value->Unheld());
     if (!Prepare(*platform, options)) return 1;
+    ServeControl(*platform, keys, lock.Value->Unheld().empty());
     // Errors inside handlers are shown (or written, with --no-dialogs) and the program goes on;
     // what escapes here happened while the screens were created or first shown, and ends it.
     try {
@@ -100,6 +124,14 @@ int RunConsole(const Options& options) {
         CreateOverlays(application);
         if (options.ExitHoldSeconds) LockExit(*options.ExitHoldSeconds);
         ShowAtStart(application, options);
+        application.OnRequest = [&] {
+            platform->AnswerRequests([&](std::string_view request) {
+                return AnswerRequest(application, request, [&] {
+                    platform->WatchFolderAnew();
+                    application.OnReload();
+                });
+            });
+        };
         ServiceNotifier service(application);
         // A service manager hears that the console is ready once its first frame is presented.
         application.Flush();

@@ -23,4 +23,10 @@ bool ChoosePage(const std::string& text);
 // Clicks the menu entry `entry`, whatever the pointer is over. The frame must be shown.
 void ClickMenuEntry(ui::TPanel* entry);
 
+// The highlighted entry while a page is shown; of several, the last, whose text the page has.
+ui::TPanel* SelectedEntry();
+// Goes back to the picture alone, as the back control does when pressed until the frame is gone:
+// from a page to the start page, from there to the picture.
+void ShowPictureAlone();
+
 }  // namespace app

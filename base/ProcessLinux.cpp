@@ -1,6 +1,8 @@
 #include <errno.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -28,5 +30,13 @@ void WriteStdoutAsBytes() {}  // Linux has no text mode
 
 // glibc keeps the name from argv[0], as the user typed it.
 std::string_view ProgramName() { return program_invocation_short_name; }
+
+bool StderrIsJournal() {
+    const char* journalStream = std::getenv("JOURNAL_STREAM");
+    struct stat info {};
+    return journalStream && fstat(2, &info) == 0 &&
+           NamesStream(journalStream, static_cast<unsigned long long>(info.st_dev),
+                       static_cast<unsigned long long>(info.st_ino));
+}
 
 }  // namespace ui

@@ -54,4 +54,7 @@ std::string_view ProgramName() {
     return name;
 }
 
+// Windows has no journal: its lines carry no priority marks.
+bool StderrIsJournal() { return false; }
+
 }  // namespace ui

@@ -33,6 +33,9 @@ endif()
 set(OPCONSOLE_HOME "${CMAKE_INSTALL_LIBDIR}/opconsole" CACHE STRING
     "Folder (relative to the prefix) that holds the console, its tools and the sample ini/")
 
+# The control command talks to a running console over a Unix socket: Linux's alone.
+list(APPEND programs opconsole-ctl)
+
 # Debian installs manual pages and changelogs compressed at the highest level, without a name or
 # time stamp inside.
 find_program(GZIP gzip REQUIRED)
@@ -109,6 +112,7 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "For walls and kiosks it starts with the frame or a page shown, hides the\n"
     "pointer, keeps the screen awake and shows edits as they are saved. A systemd\n"
     "user unit starts it in the graphical session and restarts it when it hangs.\n"
+    "opconsole-ctl switches the page of a running console from a shell or a timer.\n"
     "opconsole-check reports the mistakes of a configuration folder,\n"
     "opconsole-preview draws what the console would show into a PNG file, and\n"
     "opconsole-ini prints the text the console reads for one key.")

@@ -27,8 +27,8 @@ constexpr std::size_t kChunkSize = 64 * 1024;
 // Says on stderr that a file is over the limit, unless told otherwise.
 std::function<void(const std::string&)>& OversizeReporter() {
     static std::function<void(const std::string&)> reporter = [](const std::string& path) {
-        ui::Report(path + " is larger than " + std::to_string(kMaxIniFileBytes) +
-                   " bytes, the most a configuration file may have; it is read as missing");
+        ui::Warn(path + " is larger than " + std::to_string(kMaxIniFileBytes) +
+                 " bytes, the most a configuration file may have; it is read as missing");
     };
     return reporter;
 }
@@ -39,7 +39,7 @@ void ReportOversize(const std::string& path) {
 
 std::function<void(const std::string&)>& FolderTroubleReporter() {
     static std::function<void(const std::string&)> reporter = [](const std::string& line) {
-        ui::Report(line);
+        ui::Warn(line);
     };
     return reporter;
 }

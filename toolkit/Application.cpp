@@ -80,14 +80,17 @@ void TApplication::ProcessMessages() {
     Flush();
 }
 
-void TApplication::Guarded(const std::function<void()>& work) {
+bool TApplication::Guarded(const std::function<void()>& work) {
     try {
         work();
+        return true;
     } catch (const std::exception& error) {
-        platform_.ShowError(title_, WithFullStop(error.what()));
+        lastError_ = WithFullStop(error.what());
     } catch (...) {
-        platform_.ShowError(title_, "An unknown error occurred.");
+        lastError_ = "An unknown error occurred.";
     }
+    platform_.ShowError(title_, lastError_);
+    return false;
 }
 
 void TApplication::Dispatch(const Event& event) {
@@ -109,6 +112,9 @@ void TApplication::Dispatch(const Event& event) {
                 break;
             case Event::Type::DisplayChanged:
                 if (OnDisplayChange) OnDisplayChange();
+                break;
+            case Event::Type::Request:
+                if (OnRequest) OnRequest();
                 break;
         }
     });

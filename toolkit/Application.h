@@ -58,10 +58,14 @@ public:
     std::function<void()> OnReload;
     // Runs when the first monitor's bounds have changed.
     std::function<void()> OnDisplayChange;
+    // Runs when another program's requests wait to be answered.
+    std::function<void()> OnRequest;
 
     // Runs `work`; an error escaping it is shown in the platform's error box and the program
-    // goes on.
-    void Guarded(const std::function<void()>& work);
+    // goes on. Whether it ran without an error.
+    bool Guarded(const std::function<void()>& work);
+    // The message of the last error that Guarded showed; empty while there was none.
+    const std::string& LastError() const { return lastError_; }
 
     TimePoint Now() { return platform_.Now(); }
     std::optional<Duration> TimeToNextTimer();
@@ -100,6 +104,7 @@ private:
     PointerInput pointer_;
     bool terminated_ = false;
     bool keptAbove_ = false;
+    std::string lastError_;
 };
 
 }  // namespace ui

@@ -29,6 +29,8 @@ struct Event {
         Reload,         // show anew what is shown, from the files' current content (SIGHUP)
         // The first monitor's bounds changed.
         DisplayChanged,
+        // Another program asks, over the control socket, for something else to be shown.
+        Request,
     };
     Type Kind = Type::PointerMove;
     Point At;                  // desktop coordinates

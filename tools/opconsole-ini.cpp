@@ -7,12 +7,13 @@
 #include <string_view>
 
 #include "base/Executable.h"
+#include "base/Report.h"
 #include "charset/Charset.h"
 #include "config/IniFile.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: opconsole-ini FILE SECTION KEY DEFAULT\n";
+constexpr const char* kUsage = "usage: opconsole-ini FILE SECTION KEY DEFAULT";
 
 constexpr const char* kHelp =
     "Prints the text that the console reads for KEY in [SECTION] of FILE, followed by a\n"
@@ -28,12 +29,12 @@ int main(int argc, char* argv[]) {
     // The same bytes on every system: the value and one "\n", never "\r\n".
     ui::WriteStdoutAsBytes();
     if (argc == 2 && std::string_view(argv[1]) == "--help") {
-        std::fputs(kUsage, stdout);
+        std::puts(kUsage);
         std::fputs(kHelp, stdout);
         return 0;
     }
     if (argc != 5) {
-        std::fputs(kUsage, stderr);
+        ui::WriteLine(ui::Severity::Error, kUsage);
         return 2;
     }
     // As the console draws it: a Windows file's text comes out in UTF-8 on a UTF-8 terminal.

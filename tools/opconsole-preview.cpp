@@ -107,7 +107,7 @@ int Render(const Request& request) {
     const std::filesystem::path folder(
         std::u8string(request.ConfigDir.begin(), request.ConfigDir.end()));
     if (!request.ConfigDir.empty() && !std::filesystem::is_directory(folder, error))
-        ui::Report("warning: " + request.ConfigDir + " is no folder; every text is its default");
+        ui::Warn("warning: " + request.ConfigDir + " is no folder; every text is its default");
     tools::HeadlessConsole console(request.Screen, request.Time);
     if (request.ShowFrame || request.Page) console.ShowFrame();
     if (request.Page && !console.ChooseEntry(*request.Page)) {

@@ -8,7 +8,7 @@
 
 namespace ui {
 
-void WaitReadable(std::initializer_list<int> fds, std::optional<Duration> timeout) {
+void WaitReadable(std::span<const int> fds, std::optional<Duration> timeout) {
     std::vector<pollfd> watched;
     for (int fd : fds) watched.push_back({.fd = fd, .events = POLLIN, .revents = 0});
     int milliseconds = -1;

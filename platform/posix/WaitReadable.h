@@ -1,7 +1,8 @@
 #pragma once
-// Waiting on several descriptors at once: the display's connection, the signals' pipe.
-#include <initializer_list>
+// Waiting on several descriptors at once: the display's connection, the signals' pipe, the
+// control socket and its clients.
 #include <optional>
+#include <span>
 
 #include "toolkit/Platform.h"
 
@@ -9,6 +10,6 @@ namespace ui {
 
 // Waits until one of the descriptors can be read or `timeout` has passed (forever when absent).
 // A signal ends the wait early.
-void WaitReadable(std::initializer_list<int> fds, std::optional<Duration> timeout);
+void WaitReadable(std::span<const int> fds, std::optional<Duration> timeout);
 
 }  // namespace ui

@@ -39,6 +39,33 @@ TEST(OptionParser, ALetterOnlyOptionHasNoLongForm) {
     EXPECT_EQ(ParseOptions(arguments, kKnown).Error, "unrecognized option '--o'");
 }
 
+// A program that takes operands finds them after its options: from the first argument that is
+// no option, or after "--", all the rest, options or not.
+TEST(OptionParser, OperandsFollowTheOptions) {
+    struct Case {
+        std::vector<std::string_view> Arguments;
+        std::size_t Options;
+        std::vector<std::string> Operands;
+    };
+    const Case cases[] = {
+        {{"-q", "page", "Power Grid"}, 1, {"page", "Power Grid"}},
+        {{"--size", "8x8", "page", "-q"}, 1, {"page", "-q"}},
+        {{"-q", "--", "-page-"}, 1, {"-page-"}},
+        {{"-", "x"}, 0, {"-", "x"}},
+        {{"-q"}, 1, {}},
+    };
+    for (const Case& c : cases) {
+        const GivenOptions given = ParseOptions(c.Arguments, kKnown, true);
+        SCOPED_TRACE(c.Arguments.front());
+        EXPECT_EQ(given.Error, "");
+        EXPECT_EQ(given.Given.size(), c.Options);
+        EXPECT_EQ(given.Operands, c.Operands);
+    }
+    const std::vector<std::string_view> operand = {"page"};
+    EXPECT_EQ(ParseOptions(operand, kKnown).Error, "unexpected argument 'page'")
+        << "a program without operands still refuses them";
+}
+
 TEST(OptionParser, WholeNumbersAreDigitsOnlyAndFitAnInt) {
     const struct {
         std::string_view text;

@@ -2,7 +2,7 @@
 # cmake --install puts the console, its tools and the sample configuration into a folder of their
 # own under a temporary prefix, with links in bin/ and a manual page for each; the installed
 # console, started through a link to that link in yet another folder, finds the ini folder
-# beside its real executable.
+# beside its real executable, and the installed opconsole-ctl finds that console.
 # Usage: install.sh BUILD_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -19,7 +19,7 @@ for file in lib/opconsole/ini/default.ini lib/systemd/user/opconsole.service \
   share/doc/opconsole/examples/default.ini; do
   [[ -f $prefix/$file ]] || e2e_fail "$file was not installed"
 done
-for program in opconsole opconsole-ini opconsole-check opconsole-preview; do
+for program in opconsole opconsole-ini opconsole-check opconsole-preview opconsole-ctl; do
   [[ -x $prefix/lib/opconsole/$program ]] || e2e_fail "$program was not installed"
   e2e_expect "bin/$program" "../lib/opconsole/$program" "$(readlink "$prefix/bin/$program")"
   e2e_expect "the manual page of $program" "$program" \
@@ -43,5 +43,8 @@ e2e_start_program "$E2E_WORK/kiosk/wall" --page Navigation
 e2e_wait_window
 e2e_wait_pixel "$E2E_WORK/screen.png" 20 90 "$MAUVE_OVER_BLACK"
 e2e_expect "the second entry" "$ORANGE_OVER_BLACK" "$(e2e_pixel "$E2E_WORK/screen.png" 20 130)"
+# The installed opconsole-ctl finds that console by the same folder beside its own executable.
+e2e_expect "what the installed opconsole-ctl is told" '"shown":"page","entry":"Navigation"' \
+  "$("$prefix/bin/opconsole-ctl" status | grep -oF '"shown":"page","entry":"Navigation"')"
 e2e_stop_program TERM
 e2e_expect "exit code" 0 "$PROGRAM_STATUS"

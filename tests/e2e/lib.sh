@@ -14,6 +14,9 @@ set -euo pipefail
 readonly E2E_ROOT_COLOUR=FF00FF
 
 E2E_WORK=$(mktemp -d)
+# A private runtime folder, as a login session has one: the console's control socket lies there.
+export XDG_RUNTIME_DIR="$E2E_WORK/session"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 XVFB_PID=""
 PROGRAM_PID=""
 PROGRAM_WINDOW=""

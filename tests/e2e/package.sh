@@ -48,7 +48,7 @@ expected=(./usr/lib/opconsole/ini/default.ini ./usr/lib/opconsole/ini/PowerGrid.
   ./usr/share/doc/opconsole/examples/default.ini ./usr/share/doc/opconsole/examples/PowerGrid.ini
   ./usr/lib/systemd/user/opconsole.service ./usr/share/applications/opconsole.desktop
   ./usr/share/opconsole/autostart/opconsole.desktop)
-for program in opconsole opconsole-ini opconsole-check opconsole-preview; do
+for program in opconsole opconsole-ini opconsole-check opconsole-preview opconsole-ctl; do
   expected+=("./usr/lib/opconsole/$program" "./usr/bin/$program->../lib/opconsole/$program"
     "./usr/share/man/man1/$program.1.gz")
 done

@@ -39,6 +39,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no seeds in %s\n", argv[1]);
         return 1;
     }
-    std::printf("%d seeds read alike by the reader and the reference\n", seeds);
+    std::printf("%d seeds passed the check\n", seeds);
     return 0;
 }
