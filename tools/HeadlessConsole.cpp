@@ -6,7 +6,7 @@
 
 #include "app/Console.h"
 #include "locale/FormatDateTime.h"
-#include "locale/PosixLocale.h"
+#include "locale/UserLocale.h"
 #include "screens/Unitleft.h"
 
 namespace tools {
@@ -22,7 +22,7 @@ ui::HeadlessPlatform::Options OptionsFor(const ScreenSetup& screen,
     return {.Monitors = {{0, 0, screen.Size.Width, screen.Size.Height}},
             .PixelsPerInch = screen.PixelsPerInch,
             .StartTime = ui::SecondsLater(clockTime, -kTicksBeforeShown),
-            .Formats = ui::ReadPosixLocaleFormats()};
+            .Formats = ui::ReadUserLocaleFormats()};
 }
 
 // The scale as the user wrote it: "2", "1.5".

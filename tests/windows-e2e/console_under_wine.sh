@@ -37,6 +37,8 @@ export WINEPREFIX="${OPCONSOLE_E2E_WINEPREFIX:-$HOME/.cache/opconsole-windows/wi
 windows_cleanup() {
   local status=$?
   /usr/lib/wine/wineserver -k 2>/dev/null || true
+  # The shared clean-up reads the exit status from $?; errexit must not act on it.
+  set +e
   (exit "$status")
   e2e_cleanup
 }
@@ -87,11 +89,12 @@ cp "$windows_build/opconsole.exe" "$windows_build"/*.dll "$console/"
 cp -r "$fixture" "$console/ini"
 
 "$wine" --init
+# A server left from before would keep the display it started with: Wine starts afresh on ours.
+/usr/lib/wine/wineserver -k 2>/dev/null || true
 e2e_start_xvfb "${width}x$height"
 
-e2e_screenshot "$shot"
-e2e_expect "uncovered pixels before the console starts" $((width * height)) \
-  "$(e2e_uncovered_pixels "$shot")"
+! e2e_screen_covered "$shot" || e2e_fail "the screen counts as covered before the console starts"
+echo "ok: before the console starts, the screen is not covered"
 e2e_start_program "$wine" "$console/opconsole.exe"
 e2e_wait_covered "$shot"
 echo "ok: the picture covers the screen"

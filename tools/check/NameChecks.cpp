@@ -1,13 +1,12 @@
 #include "tools/check/Checks.h"
 
-#include <langinfo.h>
-
 #include <algorithm>
 #include <optional>
 
 #include "charset/Charset.h"
 #include "config/IniFile.h"
 #include "config/IniRules.h"
+#include "tools/check/CharsetName.h"
 #include "tools/check/NearestName.h"
 
 namespace tools::check {
@@ -98,7 +97,7 @@ void CheckSections(const ScannedFile& file, const NameList& known, const std::st
 }
 
 void CheckBytes(const ScannedFile& file, Findings& findings) {
-    const std::string charset = nl_langinfo(CODESET);
+    const std::string charset = CharsetName();
     for (const ScannedLine& line : file.Lines) {
         // The C locale's character set is ASCII, which has no byte above 127: the console shows
         // such bytes as ISO-8859-1 characters, one a byte, which is hardly what the file means.
