@@ -38,8 +38,12 @@ std::string InstanceName(const LockKeys& keys) {
     return name;
 }
 
+std::string ControlSocketName(const LockKeys& keys) {
+    return "opconsole-" + InstanceName(keys) + ".sock";
+}
+
 std::string ControlSocketPath(const std::string& runtimeFolder, const LockKeys& keys) {
-    return runtimeFolder + "/opconsole-" + InstanceName(keys) + ".sock";
+    return runtimeFolder + "/" + ControlSocketName(keys);
 }
 
 std::string LockName(const LockKeys& keys) { return "opconsole-lock-" + InstanceName(keys); }

@@ -24,8 +24,9 @@ struct LockKeys {
 // lock and the console's control socket are named by it, so that opconsole-ctl finds the console
 // that the same options choose.
 std::string InstanceName(const LockKeys& keys);
-// Where the console of `keys` listens for requests: a socket in the user's runtime folder
-// (XDG_RUNTIME_DIR).
+// Where the console of `keys` listens for requests: a socket of this name in the user's runtime
+// folder (XDG_RUNTIME_DIR).
+std::string ControlSocketName(const LockKeys& keys);
 std::string ControlSocketPath(const std::string& runtimeFolder, const LockKeys& keys);
 
 class InstanceLock {

@@ -1,7 +1,6 @@
 #include "app/RunConsole.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
@@ -57,18 +56,9 @@ bool Prepare(ui::SdlPlatform& platform, const Options& options) {
 // console that cannot have one runs without it and says why; a socket file that a console of
 // these keys left behind is replaced only while the lock tells that none runs.
 void ServeControl(ui::SdlPlatform& platform, const LockKeys& keys, bool locked) {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (!runtime || !*runtime) {
-        Warn("running without control: XDG_RUNTIME_DIR is not set");
-        return;
-    }
-    ui::Loaded<std::unique_ptr<ui::ControlServer>> control = ui::ControlServer::Listen(
-        runtime, ControlSocketPath(runtime, keys), kLongestRequest, locked);
-    if (!control) {
-        Warn("running without control: " + control.Error);
-        return;
-    }
-    platform.ServeControl(std::move(*control.Value));
+    const ui::Loaded<bool> served =
+        platform.ServeRequests(ControlSocketName(keys), kLongestRequest, locked);
+    if (!served) Warn("running without control: " + served.Error);
 }
 
 void ShowAtStart(ui::TApplication& application, const Options& options) {

@@ -8,11 +8,13 @@
 //
 // One desktop is built for each system, chosen by the build: LinuxDesktop.cpp talks to the X
 // server, the Wayland compositor and POSIX; WindowsDesktop.cpp to Win32.
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/Loaded.h"
@@ -81,6 +83,20 @@ public:
     virtual Loaded<std::string> WatchFolder(const std::string& folder,
                                             std::function<bool()> post) = 0;
     virtual void FolderNewsTaken() = 0;
+    // Watches the folder anew, whatever happened to it meanwhile, as a reload asks.
+    virtual void WatchFolderAnew() = 0;
+
+    // Requests of other programs of the same user (opconsole-ctl), where the system offers a way
+    // for them: listens at `socketName` in the user's runtime folder, replacing a socket file of
+    // that name left behind when `replace` (no console of these keys runs). Whether it listens
+    // (false: this system offers no such way), or why it cannot. A request longer than
+    // `longestRequest` bytes is handed on as it is, for the reader to refuse.
+    virtual Loaded<bool> ServeRequests(const std::string& socketName, std::size_t longestRequest,
+                                       bool replace) = 0;
+    // Whether a request has arrived whole since the last call; AnswerRequests answers each with
+    // `answer` of its bytes.
+    virtual bool RequestArrived() = 0;
+    virtual void AnswerRequests(const std::function<std::string(std::string_view)>& answer) = 0;
 
 protected:
     Desktop() = default;

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <string_view>
 #include <utility>
+#include <vector>
 
+#include "platform/posix/ControlServer.h"
 #include "platform/posix/FolderWatch.h"
 #include "platform/posix/SignalEvents.h"
 #include "platform/posix/WaitReadable.h"
@@ -151,7 +153,7 @@ public:
     std::optional<Event::Type> TakeAsked() override {
         const std::optional<Event::Type> asked = signals_.Take();
         // SIGHUP also watches the folder anew, whatever happened to it meanwhile.
-        if (asked == Event::Type::Reload && folderWatch_) folderWatch_->Rearm();
+        if (asked == Event::Type::Reload) WatchFolderAnew();
         return asked;
     }
 
@@ -159,12 +161,14 @@ public:
     bool Wait(std::optional<Duration> timeout) override {
         if (!displayFd_) return false;
         // Without a watch, -1: poll passes over a negative descriptor.
-        WaitReadable({*displayFd_, signals_.WakeFd(), watch_ ? watch_->Fd() : -1}, timeout);
+        std::vector<int> fds{*displayFd_, signals_.WakeFd(), watch_ ? watch_->Fd() : -1};
+        if (control_) control_->AddFds(fds);
+        WaitReadable(fds, timeout);
         return true;
     }
 
-    // A driver without a connection to wait on: SDL waits, briefly, so that a signal is still
-    // seen soon.
+    // A driver without a connection to wait on: SDL waits, briefly, so that a signal and a
+    // request are still seen soon.
     std::optional<Duration> WaitSlice() const override { return kSignalLatency; }
 
     Loaded<std::string> WatchFolder(const std::string& folder,
@@ -177,6 +181,28 @@ public:
 
     void FolderNewsTaken() override {
         if (folderWatch_) folderWatch_->Taken();
+    }
+
+    void WatchFolderAnew() override {
+        if (folderWatch_) folderWatch_->Rearm();
+    }
+
+    // A socket in XDG_RUNTIME_DIR, the user's own folder that nobody else may enter.
+    Loaded<bool> ServeRequests(const std::string& socketName, std::size_t longestRequest,
+                               bool replace) override {
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        if (!runtime || !*runtime) return {.Error = "XDG_RUNTIME_DIR is not set"};
+        Loaded<std::unique_ptr<ControlServer>> control = ControlServer::Listen(
+            runtime, std::string(runtime) + "/" + socketName, longestRequest, replace);
+        if (!control) return {.Error = control.Error};
+        control_ = std::move(*control.Value);
+        return {true};
+    }
+
+    bool RequestArrived() override { return control_ && control_->Receive(); }
+
+    void AnswerRequests(const std::function<std::string(std::string_view)>& answer) override {
+        if (control_) control_->Answer(answer);
     }
 
 private:
@@ -248,6 +274,7 @@ private:
     TimePoint lastRaise_;
     std::unique_ptr<WaylandPresenter> wayland_;  // on Wayland, in place of the window surface
     std::unique_ptr<FolderWatch> folderWatch_;
+    std::unique_ptr<ControlServer> control_;  // where opconsole-ctl is heard, when it is
 };
 
 }  // namespace

@@ -173,6 +173,7 @@ std::optional<Event> SdlPlatform::WaitEvent(std::optional<Duration> timeout) {
     SDL_Event event;
     for (;;) {
         if (auto asked = desktop_->TakeAsked()) return Notice(*asked);
+        if (desktop_->RequestArrived()) return Notice(Event::Type::Request);
         if (FollowDisplay()) return Notice(Event::Type::DisplayChanged);
         while (SDL_PollEvent(&event))
             if (auto taken = Take(event)) return taken;

@@ -1,9 +1,12 @@
 #pragma once
 // The real backend: one borderless SDL window over the first monitor, into whose window surface
 // the composed frame is copied rectangle by rectangle.
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "base/Loaded.h"
@@ -52,6 +55,18 @@ public:
     Loaded<std::string> WatchFolder(const std::string& folder);
     // Errors go to stderr as one line each instead of into a message box that waits for a click.
     void ReportErrorsOnStderr() { errorsOnStderr_ = true; }
+    // Requests of other programs of the same user (opconsole-ctl) raise a Request event, where
+    // the system offers a way for them; AnswerRequests answers them. Whether it listens at
+    // `socketName`, or why it cannot.
+    Loaded<bool> ServeRequests(const std::string& socketName, std::size_t longestRequest,
+                               bool replace) {
+        return desktop_->ServeRequests(socketName, longestRequest, replace);
+    }
+    void AnswerRequests(const std::function<std::string(std::string_view request)>& answer) {
+        desktop_->AnswerRequests(answer);
+    }
+    // The watched folder is watched anew, whatever happened to it, as on a reload.
+    void WatchFolderAnew() { desktop_->WatchFolderAnew(); }
 
     std::vector<Rect> Monitors() override;
     int PixelsPerInch() override;

@@ -95,6 +95,15 @@ public:
         if (folderWatch_) folderWatch_->Taken();
     }
 
+    // The watch follows the folder's parent as well, so it sees a folder that was replaced or
+    // came back without being started anew.
+    void WatchFolderAnew() override {}
+
+    // Windows offers no control of a running console: opconsole-ctl talks over a Unix socket.
+    Loaded<bool> ServeRequests(const std::string&, std::size_t, bool) override { return {false}; }
+    bool RequestArrived() override { return false; }
+    void AnswerRequests(const std::function<std::string(std::string_view)>&) override {}
+
 private:
     void Wake() {
         SDL_Event event{};
