@@ -12,13 +12,7 @@ set(programs opconsole opconsole-ini opconsole-check opconsole-preview)
 # (FriBidi, LGPL-2.1), the sample ini\, the licence of every library built in and a README.
 # scripts/build-windows installs it into a staging folder and zips that.
 if(WIN32)
-  foreach(program ${programs})
-    # Until the whole console builds for Windows, what is built is installed; the zip's check in
-    # scripts/build-windows names what is missing.
-    if(TARGET ${program})
-      install(TARGETS ${program} RUNTIME DESTINATION .)
-    endif()
-  endforeach()
+  install(TARGETS ${programs} RUNTIME DESTINATION .)
   file(GLOB library_dlls ${OPCONSOLE_WINDOWS_PREFIX}/bin/*.dll)
   install(FILES ${library_dlls} DESTINATION .)
   # The executables in the build folder find it beside them too, as in the zip.

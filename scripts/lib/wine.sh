@@ -10,6 +10,9 @@
 #   and Wine would otherwise ask to download them;
 # - with Managed=N for the X11 driver: with no window manager (Xvfb), Wine otherwise waits up to
 #   2 s at every window close for one to withdraw the window.
+# - with Tahoma in the fonts folder, where Windows keeps it: Debian's Wine draws "Tahoma" in
+#   another face without it, and the console's screens would differ from Linux's, which uses the
+#   same file (package fonts-wine).
 # Wine's own messages are silenced (WINEDEBUG=-all): they would mix with the program's output.
 set -euo pipefail
 
@@ -27,18 +30,20 @@ make_prefix() {
   mkdir -p "$(dirname "$WINEPREFIX")"
   (
     flock 9
-    if [[ ! -f "$WINEPREFIX/.opconsole-ready" ]]; then
+    if [[ ! -f "$WINEPREFIX/.opconsole-ready-2" ]]; then
       rm -rf "$WINEPREFIX"
       "$wine_loader" wineboot --init >/dev/null 2>&1
       "$wine_loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+      cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf \
+        "$WINEPREFIX/drive_c/windows/Fonts/"
       # The registry reaches the disk only when the server has written it out.
       /usr/lib/wine/wineserver -w
-      touch "$WINEPREFIX/.opconsole-ready"
+      touch "$WINEPREFIX/.opconsole-ready-2"
     fi
   ) 9>"$WINEPREFIX.lock"
 }
 
-[[ -f "$WINEPREFIX/.opconsole-ready" ]] || make_prefix
+[[ -f "$WINEPREFIX/.opconsole-ready-2" ]] || make_prefix
 if [[ "${1:-}" == --init ]]; then
   exit 0
 fi
