@@ -1,6 +1,7 @@
 #include "toolkit/Application.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "base/Executable.h"
 #include "toolkit/Timer.h"
@@ -13,9 +14,13 @@ namespace {
 std::string DefaultTitle() {
     const Loaded<std::string> path = ExecutablePath();
     if (!path) return "opconsole";
-    const std::string name = path.Value->substr(path.Value->find_last_of('/') + 1);
-    std::size_t dot = name.find_last_of('.');
-    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+    // The file's name without its folder and its extension, cut as the system cuts paths ("\\"
+    // and "/" on Windows).
+    const std::u8string stem =
+        std::filesystem::path(std::u8string(path.Value->begin(), path.Value->end()))
+            .stem()
+            .u8string();
+    return std::string(stem.begin(), stem.end());
 }
 
 std::string WithFullStop(std::string message) {

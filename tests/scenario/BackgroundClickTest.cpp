@@ -128,7 +128,7 @@ TEST(BackgroundClick, ASecondClickWithAPageShownKeepsThePageAndTheSelection) {
     EXPECT_EQ(FormLeft->Panel2->Color(), Mauve);
     EXPECT_TRUE(FormLeft->Panel12->Visible());
     EXPECT_EQ(FormLeft->Panel12->BoundsRect(), marker);
-    EXPECT_EQ(PageConfig->FileName(), PagePath(folder, "PowerGrid.ini"));
+    EXPECT_EQ(AsPath(PageConfig->FileName()), PagePath(folder, "PowerGrid.ini"));
 }
 
 TEST(BackgroundClick, AnEditOfDefaultIniShowsAtTheNextClick) {

@@ -96,7 +96,9 @@ TEST_F(Control, ARefusedRequestChangesNothing) {
 TEST_F(Control, TheStatusTellsWhatIsShown) {
     const char* previous = std::setlocale(LC_CTYPE, nullptr);
     const std::string kept = previous ? previous : "C";
-    ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+    if (!std::setlocale(LC_CTYPE, "C.UTF-8"))
+        GTEST_SKIP() << "no UTF-8 locale here (Windows' C library has none, and Windows offers no "
+                        "control socket)";
     Console console;
     const std::string rest = ",\"folder\":\"" + folder.IniFolder().string() +
                              "/\",\"pid\":" + std::to_string(getpid()) + ",\"error\":null}\n";

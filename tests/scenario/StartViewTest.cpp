@@ -45,7 +45,7 @@ Seen SeenAfter(Steps steps) {
     Console console;
     steps(console);
     return {console.Frame(), FormTop->Label1->Caption(), FormLeft->Visible(), FormSystem->Visible(),
-            PageConfig ? std::optional(PageConfig->FileName()) : std::nullopt};
+            PageConfig ? std::optional(AsPath(PageConfig->FileName())) : std::nullopt};
 }
 
 class StartView : public ::testing::Test {

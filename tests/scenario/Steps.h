@@ -76,9 +76,15 @@ inline std::string WithoutSpaces(std::string text) {
     return text;
 }
 
+// A path as this system spells it, so that paths compare as paths: on Windows "a/b" and "a\\b"
+// are one path.
+inline std::string AsPath(const std::string& path) {
+    return std::filesystem::path(path).lexically_normal().string();
+}
+
 // Where PageConfig reads, for a page file name.
 inline std::string PagePath(const ConfigFolder& folder, const std::string& fileName) {
-    return (folder.IniFolder() / fileName).string();
+    return AsPath((folder.IniFolder() / fileName).string());
 }
 
 // The state of the menu as the user sees it: `selected` Mauve and every other entry Orange, the
@@ -92,7 +98,7 @@ inline void ExpectMenuState(const ui::TPanel* selected, const std::string& title
     EXPECT_EQ(screens::FormSystem->Visible(), selected != nullptr);
     EXPECT_EQ(screens::FormTop->Label1->Caption(), title);
     ASSERT_NE(screens::PageConfig, nullptr);
-    EXPECT_EQ(screens::PageConfig->FileName(), pagePath);
+    EXPECT_EQ(AsPath(screens::PageConfig->FileName()), pagePath);
 }
 
 // The sample station console that ships with the program.
