@@ -19,6 +19,7 @@
 # The Wine prefix is opconsole's end-to-end prefix (made on first use), ended when the test ends.
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/../e2e/lib.sh"
+source "$here/screens.bash"
 
 readonly windows_build=$1 linux_build=$2
 readonly wine="$here/../../scripts/lib/wine.sh"
@@ -44,16 +45,6 @@ windows_cleanup() {
 }
 trap windows_cleanup EXIT
 
-# The clock (200 x 23) and the lamp left of it (19 x 17) keep the time and blink: left out of
-# every comparison. Corners inclusive, as ImageMagick draws rectangles.
-readonly clock_rectangle="$((width - 248)),52 $((width - 49)),74"
-readonly lamp_rectangle="$((width - 271)),55 $((width - 253)),71"
-outside_clock_differing() {
-  local mask=(-fill black -draw "rectangle $clock_rectangle" -draw "rectangle $lamp_rectangle")
-  convert "$1" "${mask[@]}" "$E2E_WORK/a.png"
-  convert "$2" "${mask[@]}" "$E2E_WORK/b.png"
-  e2e_differing_pixels "$E2E_WORK/a.png" "$E2E_WORK/b.png"
-}
 
 # reference NAME PREVIEW_OPTIONS...: the Linux build's picture of a state of the test's folder.
 reference() {

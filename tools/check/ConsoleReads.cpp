@@ -1,6 +1,8 @@
 #include "tools/check/ConsoleReads.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include "config/IniFile.h"
 #include "config/IniRules.h"
@@ -31,7 +33,9 @@ ConsoleReads LearnConsoleReads() {
     ConsoleReads reads;
     config::ListenToReads(
         [&reads](const std::string& file, std::string_view section, std::string_view key) {
-            bool layout = file.ends_with(std::string("/") + kLayoutFile);
+            // The file's name as the system cuts paths: after "\\" or "/" on Windows.
+            const std::filesystem::path path(std::u8string(file.begin(), file.end()));
+            const bool layout = path.filename() == kLayoutFile;
             Note(layout ? reads.Layout : reads.Page, section, key);
         });
     {
