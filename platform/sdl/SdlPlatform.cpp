@@ -38,6 +38,10 @@ void SetHints() {
     // touches either.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Every click counts. SDL drops a press that it takes within 10 ms of taking the window's
+    // focus, and on a busy machine it takes both together, long after they happened: the first
+    // click after the console started, or after another window had the focus, was then lost.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 }
 
 // SDL takes its texts in UTF-8; the console's are 8-bit texts in the system's code page, read as
