@@ -140,10 +140,11 @@ bool ControlServer::Receive() {
 }
 
 void ControlServer::Answer(const std::function<std::string(std::string_view request)>& answer) {
-    const auto waiting =
-        std::ranges::stable_partition(clients_, [](const Client& client) { return !client.Whole; });
-    const std::vector<Client> whole(waiting.begin(), waiting.end());
-    clients_.erase(waiting.begin(), waiting.end());
+    // The iterator form: clang's ranges cannot take the subrange that the ranges form returns.
+    const auto wholeBegin = std::stable_partition(
+        clients_.begin(), clients_.end(), [](const Client& client) { return !client.Whole; });
+    const std::vector<Client> whole(wholeBegin, clients_.end());
+    clients_.erase(wholeBegin, clients_.end());
     for (const Client& client : whole) {
         const std::string line = answer(client.Received);
         // The answer is one short line into an empty socket buffer: it goes at once, or the
