@@ -11,35 +11,24 @@ program="$1/opconsole"
 
 e2e_start_xvfb 1024x768
 
-# The exit control at 1024 x 768: the bottom bar's lavender panel, 705 to 857 across and 717 to
-# 757 down. Lavender at 200/255 over any picture has red of at least 122 and blue of at least
-# 200; the dark picture there has neither.
-readonly EXIT_X=780 EXIT_Y=737
-screen_pixel() { xwd -root -silent | convert xwd:- -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
-exit_shown() {
-  local colour
-  colour=$(screen_pixel "$EXIT_X" "$EXIT_Y")
-  ((16#${colour:0:2} >= 122 && 16#${colour:4:2} >= 200))
-}
-picture_shown() { [[ $(screen_pixel 512 384) != "$E2E_ROOT_COLOUR" ]]; }
 program_runs() { e2e_running "$PROGRAM_PID"; }
 
 start_with_frame() {
   e2e_start_program "$program" "$@"
   e2e_wait_window
-  e2e_wait_until picture_shown || e2e_fail "the picture did not appear"
+  e2e_wait_until e2e_picture_shown || e2e_fail "the picture did not appear"
   e2e_click 512 384
-  e2e_wait_until exit_shown || e2e_fail "the frame did not appear: $(screen_pixel "$EXIT_X" "$EXIT_Y")"
+  e2e_wait_until e2e_exit_shown || e2e_fail "the frame did not appear: $(e2e_screen_pixel "$E2E_EXIT_X" "$E2E_EXIT_Y")"
 }
 
 # --exit-hold 1: a click is too short.
 start_with_frame --exit-hold 1
-e2e_click "$EXIT_X" "$EXIT_Y"
+e2e_click "$E2E_EXIT_X" "$E2E_EXIT_Y"
 e2e_holds_for 3 program_runs || e2e_fail "a click on the exit control ended a console locked for 1 s"
 echo "ok: a click on the exit control ends nothing"
 
 # A press held on the control ends it before the button is let go.
-xdotool mousemove "$EXIT_X" "$EXIT_Y" mousedown 1
+xdotool mousemove "$E2E_EXIT_X" "$E2E_EXIT_Y" mousedown 1
 e2e_wait_end
 xdotool mouseup 1
 e2e_expect "exit code after a held press" 0 "$PROGRAM_STATUS"
@@ -47,7 +36,7 @@ e2e_expect "stderr after a held press" "" "$(e2e_stderr)"
 
 # --exit-hold never: a press held three times as long as the locked exit above ends nothing.
 start_with_frame --exit-hold never
-xdotool mousemove "$EXIT_X" "$EXIT_Y" mousedown 1
+xdotool mousemove "$E2E_EXIT_X" "$E2E_EXIT_Y" mousedown 1
 e2e_holds_for 3 program_runs || e2e_fail "a held press ended a console whose exit is locked"
 xdotool mouseup 1
 e2e_holds_for 1 program_runs || e2e_fail "letting go of the exit control ended a locked console"

@@ -26,33 +26,21 @@ e2e_start_xvfb 1024x768
 # The server gets its turn last, as on a machine busy with more important work.
 renice -n 19 -p "$XVFB_PID" >/dev/null
 
-# The exit control at 1024 x 768: the bottom bar's lavender panel, 705 to 857 across and 717 to
-# 757 down. Lavender at 200/255 over any picture has red of at least 122 and blue of at least
-# 200; the dark picture there has neither.
-readonly EXIT_X=780 EXIT_Y=737
-screen_pixel() { xwd -root -silent | convert xwd:- -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
-exit_shown() {
-  local colour
-  colour=$(screen_pixel "$EXIT_X" "$EXIT_Y")
-  ((16#${colour:0:2} >= 122 && 16#${colour:4:2} >= 200))
-}
-
-picture_shown() { [[ $(screen_pixel 512 384) != "$E2E_ROOT_COLOUR" ]]; }
 
 # The program with the frame laid out by a click on the picture.
 start_with_frame() {
   e2e_start_program "$program"
   e2e_wait_window
-  e2e_wait_until picture_shown || e2e_fail "the picture did not appear"
+  e2e_wait_until e2e_picture_shown || e2e_fail "the picture did not appear"
   e2e_click 512 384
-  e2e_wait_until exit_shown || e2e_fail "the frame did not appear: $(screen_pixel "$EXIT_X" "$EXIT_Y")"
+  e2e_wait_until e2e_exit_shown || e2e_fail "the frame did not appear: $(e2e_screen_pixel "$E2E_EXIT_X" "$E2E_EXIT_Y")"
 }
 
 # Moves the pointer to and fro inside the exit control until the program has ended.
 move_pointer_over_exit() {
   local step=0
   while e2e_running "$1"; do
-    xdotool mousemove $((EXIT_X - 60 + step % 120)) $((EXIT_Y - 12 + step % 25)) 2>/dev/null || true
+    xdotool mousemove $((E2E_EXIT_X - 60 + step % 120)) $((E2E_EXIT_Y - 12 + step % 25)) 2>/dev/null || true
     step=$((step + 7))
   done
 }
@@ -67,7 +55,7 @@ for ((run = 1; run <= 20; run++)); do
   start_with_frame
   move_pointer_over_exit "$PROGRAM_PID" &
   mover=$!
-  e2e_click "$EXIT_X" "$EXIT_Y"
+  e2e_click "$E2E_EXIT_X" "$E2E_EXIT_Y"
   expect_clean_end "exit $run"
   wait "$mover"
 done

@@ -11,19 +11,9 @@ program="$1/opconsole"
 
 e2e_start_xvfb 1024x768
 
-# The exit control at 1024 x 768 shows lavender once the frame is laid out (see exit_hold.sh).
-readonly EXIT_X=780 EXIT_Y=737
-screen_pixel() { xwd -root -silent | convert xwd:- -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
-frame_shown() {
-  local colour
-  colour=$(screen_pixel "$EXIT_X" "$EXIT_Y")
-  ((16#${colour:0:2} >= 122 && 16#${colour:4:2} >= 200))
-}
-picture_shown() { [[ $(screen_pixel 512 384) != "$E2E_ROOT_COLOUR" ]]; }
-
 e2e_start_program "$program"
 e2e_wait_window
-e2e_wait_until picture_shown || e2e_fail "the picture did not appear"
+e2e_wait_until e2e_picture_shown || e2e_fail "the picture did not appear"
 root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
 
 kill -STOP "$PROGRAM_PID"
@@ -32,7 +22,7 @@ xdotool windowfocus "$PROGRAM_WINDOW"
 e2e_click 512 384
 kill -CONT "$PROGRAM_PID"
 
-e2e_wait_until frame_shown ||
+e2e_wait_until e2e_exit_shown ||
   e2e_fail "a click made as the window took the focus was lost: the frame did not appear"
 echo "ok: a click made as the window took the focus lays the frame out"
 e2e_stop_program TERM

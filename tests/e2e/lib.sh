@@ -179,6 +179,22 @@ e2e_stop_program() {
   e2e_wait_end
 }
 
+# e2e_screen_pixel X Y: the screen's pixel at the point now, as RRGGBB.
+e2e_screen_pixel() { xwd -root -silent | convert xwd:- -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
+
+# The exit control at 1024 x 768: the bottom bar's lavender panel, 705 to 857 across and 717 to
+# 757 down. Lavender at 200/255 over any picture has red of at least 122 and blue of at least
+# 200; the dark picture there has neither, so the control shows exactly while the frame does.
+readonly E2E_EXIT_X=780 E2E_EXIT_Y=737
+e2e_exit_shown() {
+  local colour
+  colour=$(e2e_screen_pixel "$E2E_EXIT_X" "$E2E_EXIT_Y")
+  ((16#${colour:0:2} >= 122 && 16#${colour:4:2} >= 200))
+}
+
+# Whether the picture shows at 1024 x 768: the middle of the screen is not the root's colour.
+e2e_picture_shown() { [[ $(e2e_screen_pixel 512 384) != "$E2E_ROOT_COLOUR" ]]; }
+
 # e2e_wait_pixel FILE X Y RRGGBB: waits until the screen shows that colour at the point; FILE
 # keeps the last screenshot.
 e2e_screen_pixel_is() { e2e_screenshot "$1" && [[ $(e2e_pixel "$1" "$2" "$3") == "$4" ]]; }
