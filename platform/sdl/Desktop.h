@@ -51,6 +51,9 @@ public:
 
     // SDL made the console's window.
     virtual void WindowMade(SDL_Window* window) = 0;
+    // Where the console wants the window, each time it shows it: a window manager that puts it
+    // elsewhere is overruled where the system allows.
+    virtual void WindowWanted(const Rect& area) = 0;
     // Whether a window over a whole monitor takes the full-screen state to lie there: at once
     // when made, or once it is made.
     virtual bool FullScreenFromStart() const = 0;
@@ -70,6 +73,9 @@ public:
     // Keeps the window above the windows of other programs, or lets it be stacked as any other,
     // where SDL's own always-on-top state does not suffice; also before the window is made.
     virtual void KeepAbove(bool above) = 0;
+    // Keeps the display awake where SDL's own screen-saver switch does not reach: once the first
+    // frame is shown, from the next wait on.
+    virtual void KeepAwake() = 0;
     // What was asked from outside the window since the last call (a close request before a
     // reload): a signal, a console's Ctrl+C, the end of the session.
     virtual std::optional<Event::Type> TakeAsked() = 0;

@@ -14,9 +14,11 @@
 #include "platform/posix/WaitReadable.h"
 #include "platform/sdl/Desktop.h"
 #include "platform/sdl/NativeWindow.h"
+#include "platform/wayland/IdleInhibitor.h"
 #include "platform/wayland/WaylandPresenter.h"
 #include "platform/wayland/WaylandSocket.h"
 #include "platform/x11/X11Monitors.h"
+#include "platform/x11/X11Placement.h"
 #include "platform/x11/X11Server.h"
 #include "platform/x11/X11Stacking.h"
 #include "platform/x11/X11Watch.h"
@@ -114,6 +116,7 @@ public:
     bool FullScreenFromStart() const override { return OnWayland(); }
     bool FullScreenWanted(SDL_Window* window) const override {
         if (OnWayland()) return true;
+        if (placedByUs_) return false;
         const std::optional<X11Window> x11 = X11WindowOf(window);
         return x11 && X11WindowManagerRuns(x11->Display);
     }
@@ -150,6 +153,13 @@ public:
 
     void KeepAbove(bool above) override { keepAbove_ = above; }
 
+    void WindowWanted(const Rect& area) override { wantedArea_ = area; }
+
+    // On Wayland SDL inhibits idle on its window's surface. Through XWayland the compositor
+    // hears nothing of the X server's screen saver, so where WAYLAND_DISPLAY names it, it is
+    // asked from a connection of the console's own.
+    void KeepAwake() override { idleToInhibit_ = !OnWayland(); }
+
     std::optional<Event::Type> TakeAsked() override {
         const std::optional<Event::Type> asked = signals_.Take();
         // SIGHUP also watches the folder anew, whatever happened to it meanwhile.
@@ -160,10 +170,16 @@ public:
     // SDL is only polled, never asked to wait: see displayFd_ for why.
     bool Wait(std::optional<Duration> timeout) override {
         if (!displayFd_) return false;
+        if (idleToInhibit_) {
+            idleToInhibit_ = false;
+            idleInhibitor_ = IdleInhibitor::Start();
+        }
         // Without a watch, -1: poll passes over a negative descriptor.
-        std::vector<int> fds{*displayFd_, signals_.WakeFd(), watch_ ? watch_->Fd() : -1};
+        std::vector<int> fds{*displayFd_, signals_.WakeFd(), watch_ ? watch_->Fd() : -1,
+                             idleInhibitor_ ? idleInhibitor_->Fd() : -1};
         if (control_) control_->AddFds(fds);
         WaitReadable(fds, timeout);
+        if (idleInhibitor_) idleInhibitor_->TakeNews();
         return true;
     }
 
@@ -223,6 +239,20 @@ private:
         listening_ = true;
         watch_ = X11Watch::Of(x11_->Display);
         if (watch_ && keepAbove_) stackingLook_ = Clock::now();
+        KeepPlacement();
+    }
+
+    // A window manager that shows the full-screen window on another monitor than the one asked
+    // for (some show every new window on the monitor that has the focus) loses the window: the
+    // console places it itself from then on. Done on SDL's connection, after SDL's own requests
+    // to leave the full-screen state, so that the server takes them in this order.
+    void KeepPlacement() {
+        if (placedByUs_ || !wantedArea_) return;
+        const std::optional<Rect> shown = X11FullScreenBounds(*x11_);
+        if (!shown || *shown == *wantedArea_) return;
+        placedByUs_ = true;
+        SDL_SetWindowFullscreen(window_, 0);
+        X11PlaceUnmanaged(*x11_, *wantedArea_);
     }
 
     // Takes the X server's news, raising a window kept above where another one may have come
@@ -234,6 +264,7 @@ private:
         for (;;) {
             const X11News news = watch_->Take();
             monitorsMayDiffer |= news.Monitors;
+            if (news.Any()) KeepPlacement();
             if (news.Stacking && keepAbove_ && !stackingLook_)
                 stackingLook_ = std::max(Clock::now(), lastRaise_ + kRaiseSpacing);
             const bool asked = KeepOnTop();
@@ -270,7 +301,11 @@ private:
     bool listening_ = false;           // whether the watch was opened
     TimePoint nextDisplayLook_;        // without news from a display server
     bool keepAbove_ = false;
-    std::optional<TimePoint> stackingLook_;  // when to see whether the window is covered
+    std::optional<Rect> wantedArea_;                // where the console shows the window
+    bool placedByUs_ = false;                       // rather than by the window manager
+    bool idleToInhibit_ = false;                    // by a connection of our own, at the next wait
+    std::unique_ptr<IdleInhibitor> idleInhibitor_;  // where the compositor is behind XWayland
+    std::optional<TimePoint> stackingLook_;         // when to see whether the window is covered
     TimePoint lastRaise_;
     std::unique_ptr<WaylandPresenter> wayland_;  // on Wayland, in place of the window surface
     std::unique_ptr<FolderWatch> folderWatch_;

@@ -118,7 +118,10 @@ void SdlPlatform::SetTitle(const std::string& title) {
     if (window_) SDL_SetWindowTitle(window_, SdlText(title_).c_str());
 }
 
-void SdlPlatform::KeepAwake() { SDL_DisableScreenSaver(); }
+void SdlPlatform::KeepAwake() {
+    SDL_DisableScreenSaver();
+    desktop_->KeepAwake();
+}
 
 void SdlPlatform::HideIdleCursor(Duration delay) { cursorHider_.emplace(delay, Now()); }
 
@@ -268,6 +271,7 @@ void SdlPlatform::ShowWindow(const Rect& desktopArea) {
     const bool wholeMonitor =
         std::find(monitors.begin(), monitors.end(), desktopArea) != monitors.end() &&
         std::find(displays.begin(), displays.end(), desktopArea) != displays.end();
+    desktop_->WindowWanted(desktopArea);
     if (!window_) {
         window_ = OpenWindow(*desktop_, SdlText(title_), desktopArea, wholeMonitor);
         if (!window_) throw std::runtime_error(LastError("cannot create the window"));

@@ -74,6 +74,12 @@ public:
         if (window_) WindowMessages::KeepTopmost(window_, above);
     }
 
+    // Windows puts a window where it is asked to.
+    void WindowWanted(const Rect&) override {}
+
+    // SDL's switch asks Windows itself to keep the display on (SetThreadExecutionState).
+    void KeepAwake() override {}
+
     std::optional<Event::Type> TakeAsked() override {
         if (auto asked = console_.Take()) return asked;
         return messages_ ? messages_->TakeAsked() : std::nullopt;

@@ -222,7 +222,7 @@ e2e_column_max() {
   convert "$1" -crop "1x$(identify -format %h "$1")+$2+0" +repage -format "%[fx:round(255*maxima)]" info:
 }
 
-# The nested compositor tests (cage, weston) share what follows.
+# The nested compositor tests (cage, weston, sway) share what follows.
 
 # e2e_skip REASON: the test cannot run here; ctest counts exit code 77 as skipped.
 e2e_skip() {
@@ -230,14 +230,11 @@ e2e_skip() {
   exit 77
 }
 
-# e2e_compositor_setup COMPOSITOR PROGRAM: skips unless COMPOSITOR is installed and its user can
+# e2e_compositor_user COMPOSITOR PROGRAM: skips unless COMPOSITOR is installed and its user can
 # run PROGRAM. That user is the unprivileged nobody when the test runs as root, since compositors
 # refuse root, else the user running the test: AS_USER is the command prefix to run as it, and
-# E2E_RUNTIME a private XDG_RUNTIME_DIR it owns. Then, on a 1024 x 768 Xvfb (the size of the
-# compositors' nested output), saves what the console shows on X11 with the frame laid out as
-# E2E_REFERENCE, and stops it.
-readonly E2E_TOP_BAR_AT_30_30=CC7F08 # orange over the picture on a 1024 x 768 screen
-e2e_compositor_setup() {
+# E2E_RUNTIME a private XDG_RUNTIME_DIR it owns.
+e2e_compositor_user() {
   command -v "$1" >/dev/null || e2e_skip "$1 is not installed (apt-get install $1)"
   E2E_RUNTIME="$E2E_WORK/runtime"
   mkdir -m 700 "$E2E_RUNTIME"
@@ -248,7 +245,14 @@ e2e_compositor_setup() {
   fi
   "${AS_USER[@]}" test -x "$2" ||
     e2e_skip "the user nobody cannot run $2 (a folder on its path is closed to others)"
+}
 
+# e2e_compositor_setup COMPOSITOR PROGRAM: e2e_compositor_user; then, on a 1024 x 768 Xvfb (the
+# size of the compositors' nested output), saves what the console shows on X11 with the frame
+# laid out as E2E_REFERENCE, and stops it.
+readonly E2E_TOP_BAR_AT_30_30=CC7F08 # orange over the picture on a 1024 x 768 screen
+e2e_compositor_setup() {
+  e2e_compositor_user "$@"
   local shot="$E2E_WORK/x11-shot.png"
   E2E_REFERENCE="$E2E_WORK/x11.png"
   e2e_start_xvfb 1024x768
@@ -267,4 +271,63 @@ e2e_same_but_clock() {
   for area in 700x768+0+0 324x690+700+78; do
     [[ $(compare -metric AE "$1[$area]" "${E2E_REFERENCE}[$area]" null: 2>&1) == 0 ]] || return 1
   done
+}
+
+# e2e_sway_start OUTPUTS: sway, with XWayland, nested in the running Xvfb as AS_USER, with
+# OUTPUTS outputs of 1024 x 768 named X11-1, X11-2, ... Each output is a window on the Xvfb at its
+# corner, so a screenshot shows the one raised last (e2e_sway_show). SWAY is then the command
+# that sends sway a command (swaymsg), SWAY_WAYLAND its Wayland display's name.
+e2e_sway_start() {
+  local config="$E2E_WORK/sway.config"
+  echo "xwayland enable" >"$config"
+  set -m
+  "${AS_USER[@]}" env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$E2E_RUNTIME" \
+    WLR_BACKENDS=x11 WLR_RENDERER=pixman WLR_X11_OUTPUTS="$1" WLR_LIBINPUT_NO_DEVICES=1 \
+    sway -c "$config" >"$E2E_WORK/sway.log" 2>&1 &
+  E2E_HELPER_PIDS+=($!)
+  set +m
+  e2e_wait_until sway_listens || e2e_fail "sway did not start: $(tail -5 "$E2E_WORK/sway.log")"
+  SWAY=(env XDG_RUNTIME_DIR="$E2E_RUNTIME" swaymsg -s "$(compgen -G "$E2E_RUNTIME/sway-ipc.*")")
+  SWAY_WAYLAND=$(basename "$(compgen -G "$E2E_RUNTIME/wayland-[0-9]")")
+  # Where sway shows a new window: on the first output, whatever the window asks.
+  "${SWAY[@]}" focus output X11-1 >/dev/null
+}
+sway_listens() {
+  compgen -G "$E2E_RUNTIME/sway-ipc.*" >/dev/null && compgen -G "$E2E_RUNTIME/wayland-[0-9]" >/dev/null
+}
+
+# e2e_sway_show OUTPUT: raises that output's window on the Xvfb, for screenshots and clicks.
+e2e_sway_show() {
+  local window
+  window=$(xwininfo -root -children | awk -v name="\"wlroots - $1\":" '$2 " " $3 " " $4 == name { print $1 }')
+  [[ -n $window ]] || e2e_fail "sway has no output $1"
+  xdotool windowraise "$window"
+}
+
+# e2e_sway_exec COMMAND...: runs COMMAND as sway runs its programs (`swaymsg exec`), in its
+# session with DISPLAY (XWayland) and WAYLAND_DISPLAY set; its process id lands in SWAY_PID_FILE,
+# its exit code in SWAY_STATUS_FILE, its stderr in SWAY_STDERR_FILE once it ends.
+SWAY_PID_FILE="" SWAY_STATUS_FILE="" SWAY_STDERR_FILE=""
+e2e_sway_exec() {
+  local launch="$E2E_WORK/launch"
+  SWAY_PID_FILE="$E2E_WORK/inside.pid" SWAY_STATUS_FILE="$E2E_WORK/inside.status"
+  SWAY_STDERR_FILE="$E2E_WORK/inside.err"
+  rm -f "$SWAY_PID_FILE" "$SWAY_STATUS_FILE"
+  cat >"$launch" <<LAUNCH
+#!/bin/sh
+"\$@" 2>"$SWAY_STDERR_FILE" &
+echo \$! >"$SWAY_PID_FILE"
+wait \$!
+echo \$? >"$SWAY_STATUS_FILE"
+LAUNCH
+  chmod 755 "$launch"
+  "${SWAY[@]}" exec "$launch $(printf '%q ' "$@")" >/dev/null
+  e2e_wait_until test -s "$SWAY_PID_FILE" || e2e_fail "sway did not start $1"
+  E2E_HELPER_PIDS+=("$(cat "$SWAY_PID_FILE")")
+}
+
+# e2e_sway_stop: ends what e2e_sway_exec started with SIGTERM and waits for its exit code.
+e2e_sway_stop() {
+  kill -TERM "$(cat "$SWAY_PID_FILE")"
+  e2e_wait_until test -s "$SWAY_STATUS_FILE" || e2e_fail "$(cat "$SWAY_PID_FILE") did not end"
 }
