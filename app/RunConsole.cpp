@@ -11,12 +11,12 @@
 #include "app/ConsoleControl.h"
 #include "app/ControlRequest.h"
 #include "app/InstanceLock.h"
+#include "app/OpenScreen.h"
 #include "app/ServiceNotifier.h"
 #include "app/StartView.h"
 #include "base/Loaded.h"
 #include "base/Report.h"
 #include "config/ConfigFolder.h"
-#include "platform/sdl/SdlPlatform.h"
 #include "toolkit/Application.h"
 
 namespace app {
@@ -27,7 +27,7 @@ using ui::Warn;
 
 // Asks the platform for what the options want of it; false, with the reason reported, when it
 // cannot be had.
-bool Prepare(ui::SdlPlatform& platform, const Options& options) {
+bool Prepare(ui::ScreenPlatform& platform, const Options& options) {
     platform.SetMonitor(options.Monitor);
     if (options.Scale)
         platform.SetPixelsPerInch(static_cast<int>(std::lround(96 * *options.Scale)));
@@ -55,7 +55,7 @@ bool Prepare(ui::SdlPlatform& platform, const Options& options) {
 // The control socket, where opconsole-ctl asks the running console to show something else. A
 // console that cannot have one runs without it and says why; a socket file that a console of
 // these keys left behind is replaced only while the lock tells that none runs.
-void ServeControl(ui::SdlPlatform& platform, const LockKeys& keys, bool locked) {
+void ServeControl(ui::ScreenPlatform& platform, const LockKeys& keys, bool locked) {
     const ui::Loaded<bool> served =
         platform.ServeRequests(ControlSocketName(keys), kLongestRequest, locked);
     if (!served) Warn("running without control: " + served.Error);
@@ -82,12 +82,12 @@ int RunConsole(const Options& options) {
             return 2;
         }
     }
-    ui::Loaded<std::unique_ptr<ui::SdlPlatform>> opened = ui::SdlPlatform::Open();
+    ui::Loaded<std::unique_ptr<ui::ScreenPlatform>> opened = OpenScreen();
     if (!opened) {
         Report(opened.Error);
         return 1;
     }
-    std::unique_ptr<ui::SdlPlatform> platform = std::move(*opened.Value);
+    std::unique_ptr<ui::ScreenPlatform> platform = std::move(*opened.Value);
     // One console for a display and a configuration folder: a second one says so and ends; the
     // lock is held until the console ends.
     const LockKeys keys{platform->DisplayServer(), platform->DisplayName(), config::ConfigFolder(),

@@ -8,9 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/posix/ControlServer.h"
-#include "platform/posix/FolderWatch.h"
-#include "platform/posix/SignalEvents.h"
+#include "platform/posix/LoopServices.h"
 #include "platform/posix/WaitReadable.h"
 #include "platform/sdl/Desktop.h"
 #include "platform/sdl/NativeWindow.h"
@@ -73,9 +71,8 @@ constexpr Duration kSignalLatency{100};
 class LinuxDesktop : public Desktop {
 public:
     ~LinuxDesktop() override {
-        folderWatch_.reset();  // its thread posts to SDL's queue, which ends with SDL
-        watch_.reset();        // its connection asks after SDL's window
-        wayland_.reset();      // its buffers belong to SDL's connection
+        watch_.reset();    // its connection asks after SDL's window
+        wayland_.reset();  // its buffers belong to SDL's connection
     }
 
     std::string DisplayName() const override {
@@ -160,12 +157,7 @@ public:
     // asked from a connection of the console's own.
     void KeepAwake() override { idleToInhibit_ = !OnWayland(); }
 
-    std::optional<Event::Type> TakeAsked() override {
-        const std::optional<Event::Type> asked = signals_.Take();
-        // SIGHUP also watches the folder anew, whatever happened to it meanwhile.
-        if (asked == Event::Type::Reload) WatchFolderAnew();
-        return asked;
-    }
+    std::optional<Event::Type> TakeAsked() override { return services_.TakeAsked(); }
 
     // SDL is only polled, never asked to wait: see displayFd_ for why.
     bool Wait(std::optional<Duration> timeout) override {
@@ -175,9 +167,9 @@ public:
             idleInhibitor_ = IdleInhibitor::Start();
         }
         // Without a watch, -1: poll passes over a negative descriptor.
-        std::vector<int> fds{*displayFd_, signals_.WakeFd(), watch_ ? watch_->Fd() : -1,
+        std::vector<int> fds{*displayFd_, watch_ ? watch_->Fd() : -1,
                              idleInhibitor_ ? idleInhibitor_->Fd() : -1};
-        if (control_) control_->AddFds(fds);
+        services_.AddFds(fds);
         WaitReadable(fds, timeout);
         if (idleInhibitor_) idleInhibitor_->TakeNews();
         return true;
@@ -189,36 +181,18 @@ public:
 
     Loaded<std::string> WatchFolder(const std::string& folder,
                                     std::function<bool()> post) override {
-        Loaded<std::unique_ptr<FolderWatch>> watch = FolderWatch::Start(folder, std::move(post));
-        if (!watch) return {.Error = watch.Error};
-        folderWatch_ = std::move(*watch.Value);
-        return {folder};
+        return services_.WatchFolder(folder, std::move(post));
     }
+    void FolderNewsTaken() override { services_.FolderNewsTaken(); }
+    void WatchFolderAnew() override { services_.WatchFolderAnew(); }
 
-    void FolderNewsTaken() override {
-        if (folderWatch_) folderWatch_->Taken();
-    }
-
-    void WatchFolderAnew() override {
-        if (folderWatch_) folderWatch_->Rearm();
-    }
-
-    // A socket in XDG_RUNTIME_DIR, the user's own folder that nobody else may enter.
     Loaded<bool> ServeRequests(const std::string& socketName, std::size_t longestRequest,
                                bool replace) override {
-        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-        if (!runtime || !*runtime) return {.Error = "XDG_RUNTIME_DIR is not set"};
-        Loaded<std::unique_ptr<ControlServer>> control = ControlServer::Listen(
-            runtime, std::string(runtime) + "/" + socketName, longestRequest, replace);
-        if (!control) return {.Error = control.Error};
-        control_ = std::move(*control.Value);
-        return {true};
+        return services_.ServeRequests(socketName, longestRequest, replace);
     }
-
-    bool RequestArrived() override { return control_ && control_->Receive(); }
-
+    bool RequestArrived() override { return services_.RequestArrived(); }
     void AnswerRequests(const std::function<std::string(std::string_view)>& answer) override {
-        if (control_) control_->Answer(answer);
+        services_.AnswerRequests(answer);
     }
 
 private:
@@ -285,7 +259,7 @@ private:
         return true;
     }
 
-    SignalEvents signals_;
+    LoopServices services_;  // signals, the folder watch, the control socket
     SDL_Window* window_ = nullptr;
     std::optional<X11Window> x11_;  // the window as the X server knows it, on X11
     X11Connection ownX11_;          // on X11 until the window is made
@@ -308,8 +282,6 @@ private:
     std::optional<TimePoint> stackingLook_;         // when to see whether the window is covered
     TimePoint lastRaise_;
     std::unique_ptr<WaylandPresenter> wayland_;  // on Wayland, in place of the window surface
-    std::unique_ptr<FolderWatch> folderWatch_;
-    std::unique_ptr<ControlServer> control_;  // where opconsole-ctl is heard, when it is
 };
 
 }  // namespace

@@ -6,13 +6,13 @@
 #include <climits>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
-#include "base/Report.h"
-#include "charset/Charset.h"
-#include "charset/Unicode.h"
 #include "locale/LocalTime.h"
 #include "locale/UserLocale.h"
+#include "platform/screen/ClickCount.h"
+#include "platform/screen/ErrorBox.h"
 #include "platform/sdl/WindowPlacement.h"
 
 namespace ui {
@@ -26,7 +26,7 @@ void SetHints() {
     // SDL counts presses up to 32 pixels apart as one double-click; the console's users expect the
     // desktop's small double-click square, so that quick clicks on two neighbouring menu entries
     // stay two clicks.
-    SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, "2");
+    SDL_SetHint(SDL_HINT_MOUSE_DOUBLE_CLICK_RADIUS, std::to_string(kDoubleClickRadius).c_str());
     // A window manager's close request arrives as the window's close event alone, so that one
     // request is one event.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
@@ -42,14 +42,6 @@ void SetHints() {
     // focus, and on a busy machine it takes both together, long after they happened: the first
     // click after the console started, or after another window had the focus, was then lost.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-}
-
-// SDL takes its texts in UTF-8; the console's are 8-bit texts in the system's code page, read as
-// they are drawn.
-std::string SdlText(const std::string& text) {
-    std::string utf8;
-    for (const char32_t c : ToUnicode(text)) AppendUtf8(utf8, c);
-    return utf8;
 }
 
 std::string LastError(const char* what) { return std::string(what) + ": " + SDL_GetError(); }
@@ -91,6 +83,14 @@ std::vector<Rect> SdlDisplays() {
     return displays;
 }
 
+Finger FingerOf(const SDL_TouchFingerEvent& event) {
+    using Change = Finger::Change;
+    const Change kind = event.type == SDL_FINGERDOWN ? Change::Down
+                        : event.type == SDL_FINGERUP ? Change::Up
+                                                     : Change::Move;
+    return {kind, event.touchId, event.fingerId, event.x, event.y};
+}
+
 // An event that carries no position.
 Event Notice(Event::Type kind) {
     Event event;
@@ -115,7 +115,7 @@ SdlPlatform::~SdlPlatform() {
 
 void SdlPlatform::SetTitle(const std::string& title) {
     title_ = title;
-    if (window_) SDL_SetWindowTitle(window_, SdlText(title_).c_str());
+    if (window_) SDL_SetWindowTitle(window_, Utf8Text(title_).c_str());
 }
 
 void SdlPlatform::KeepAwake() {
@@ -123,7 +123,10 @@ void SdlPlatform::KeepAwake() {
     desktop_->KeepAwake();
 }
 
-void SdlPlatform::HideIdleCursor(Duration delay) { cursorHider_.emplace(delay, Now()); }
+void SdlPlatform::HideIdleCursor(Duration delay) {
+    cursorHider_.emplace(delay, Now(),
+                         [](bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); });
+}
 
 Loaded<std::string> SdlPlatform::WatchFolder(const std::string& folder) {
     const Uint32 eventType = SDL_RegisterEvents(1);
@@ -233,7 +236,7 @@ std::optional<Event> SdlPlatform::Translate(const SDL_Event& event) {
         case SDL_FINGERUP: {
             int width = 0, height = 0;
             SDL_GetWindowSize(window_, &width, &height);
-            return touchTaps_.Translate(event.tfinger,
+            return touchTaps_.Translate(FingerOf(event.tfinger),
                                         {windowOrigin_.X, windowOrigin_.Y, width, height});
         }
         case SDL_WINDOWEVENT:
@@ -273,7 +276,7 @@ void SdlPlatform::ShowWindow(const Rect& desktopArea) {
         std::find(displays.begin(), displays.end(), desktopArea) != displays.end();
     desktop_->WindowWanted(desktopArea);
     if (!window_) {
-        window_ = OpenWindow(*desktop_, SdlText(title_), desktopArea, wholeMonitor);
+        window_ = OpenWindow(*desktop_, Utf8Text(title_), desktopArea, wholeMonitor);
         if (!window_) throw std::runtime_error(LastError("cannot create the window"));
         desktop_->WindowMade(window_);
         if (!monitors.empty()) firstMonitor_ = monitors.front();
@@ -343,15 +346,8 @@ void SdlPlatform::KeepAbove(bool above) {
     if (above) SDL_RaiseWindow(window_);
 }
 
-// On stderr the line starts with the program's name, as every other line there does; the title is
-// the box's only.
 void SdlPlatform::ShowError(const std::string& title, const std::string& message) {
-    if (errorsOnStderr_ || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SdlText(title).c_str(),
-                                                    SdlText(message).c_str(), window_) != 0) {
-        std::string line = message;
-        std::replace(line.begin(), line.end(), '\n', ' ');
-        Report(line);
-    }
+    ShowErrorBox(title, message, window_, errorsOnStderr_);
 }
 
 }  // namespace ui

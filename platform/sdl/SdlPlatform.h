@@ -10,10 +10,10 @@
 #include <utility>
 
 #include "base/Loaded.h"
-#include "platform/sdl/CursorHider.h"
+#include "platform/screen/CursorHider.h"
+#include "platform/screen/ScreenPlatform.h"
+#include "platform/screen/TouchTaps.h"
 #include "platform/sdl/Desktop.h"
-#include "platform/sdl/TouchTaps.h"
-#include "toolkit/Platform.h"
 
 struct SDL_Surface;
 struct SDL_Window;
@@ -21,7 +21,7 @@ union SDL_Event;
 
 namespace ui {
 
-class SdlPlatform : public Platform {
+class SdlPlatform : public ScreenPlatform {
 public:
     // Starts SDL's video, timer and event subsystems; without a display, the reason, for the
     // caller to print after the program's name.
@@ -30,43 +30,24 @@ public:
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-    // The display the console shows on, as the user named it ("DISPLAY" or "WAYLAND_DISPLAY"
-    // on Linux, the window station and desktop on Windows).
-    std::string DisplayName() const { return desktop_->DisplayName(); }
-    // The display that name reaches, the same for every spelling of it.
-    std::string DisplayServer() const { return desktop_->DisplayServer(); }
-
-    // The window's title, which task lists show.
-    void SetTitle(const std::string& title);
-    // A resolution chosen by the user, which takes the place of the desktop's; set before the
-    // windows are made.
-    void SetPixelsPerInch(int pixelsPerInch) { pixelsPerInch_ = pixelsPerInch; }
-    // The monitor the console covers, counted from 0: where monitors ask for different
-    // resolutions, the layout takes its one.
-    void SetMonitor(int index) { monitorIndex_ = index; }
-
-    // What a kiosk may ask for; none of it happens unless asked.
-    // The screen saver and the display's power saving stay off while the console runs.
-    void KeepAwake();
-    // The pointer disappears after `delay` without movement and comes back when it moves.
-    void HideIdleCursor(Duration delay);
-    // A change to an INI file in `folder` raises a Reload event. The folder watched, or why it
-    // cannot be.
-    Loaded<std::string> WatchFolder(const std::string& folder);
-    // Errors go to stderr as one line each instead of into a message box that waits for a click.
-    void ReportErrorsOnStderr() { errorsOnStderr_ = true; }
-    // Requests of other programs of the same user (opconsole-ctl) raise a Request event, where
-    // the system offers a way for them; AnswerRequests answers them. Whether it listens at
-    // `socketName`, or why it cannot.
+    std::string DisplayName() const override { return desktop_->DisplayName(); }
+    std::string DisplayServer() const override { return desktop_->DisplayServer(); }
+    void SetTitle(const std::string& title) override;
+    void SetPixelsPerInch(int pixelsPerInch) override { pixelsPerInch_ = pixelsPerInch; }
+    void SetMonitor(int index) override { monitorIndex_ = index; }
+    void KeepAwake() override;
+    void HideIdleCursor(Duration delay) override;
+    Loaded<std::string> WatchFolder(const std::string& folder) override;
+    void WatchFolderAnew() override { desktop_->WatchFolderAnew(); }
+    void ReportErrorsOnStderr() override { errorsOnStderr_ = true; }
     Loaded<bool> ServeRequests(const std::string& socketName, std::size_t longestRequest,
-                               bool replace) {
+                               bool replace) override {
         return desktop_->ServeRequests(socketName, longestRequest, replace);
     }
-    void AnswerRequests(const std::function<std::string(std::string_view request)>& answer) {
+    void AnswerRequests(
+        const std::function<std::string(std::string_view request)>& answer) override {
         desktop_->AnswerRequests(answer);
     }
-    // The watched folder is watched anew, whatever happened to it, as on a reload.
-    void WatchFolderAnew() { desktop_->WatchFolderAnew(); }
 
     std::vector<Rect> Monitors() override;
     int PixelsPerInch() override;

@@ -1,10 +1,11 @@
-#include "platform/sdl/CursorHider.h"
+#include "platform/screen/CursorHider.h"
 
-#include <SDL.h>
+#include <utility>
 
 namespace ui {
 
-CursorHider::CursorHider(Duration delay, TimePoint now) : delay_(delay), lastMoved_(now) {
+CursorHider::CursorHider(Duration delay, TimePoint now, Show show)
+    : delay_(delay), lastMoved_(now), show_(std::move(show)) {
     HideIfDue(now);
 }
 
@@ -16,14 +17,14 @@ std::optional<TimePoint> CursorHider::Due() const {
 void CursorHider::Moved(TimePoint now) {
     lastMoved_ = now;
     if (hidden_ && delay_ > Duration::zero()) {
-        SDL_ShowCursor(SDL_ENABLE);
+        show_(true);
         hidden_ = false;
     }
 }
 
 void CursorHider::HideIfDue(TimePoint now) {
     if (hidden_ || now < lastMoved_ + delay_) return;
-    SDL_ShowCursor(SDL_DISABLE);
+    show_(false);
     hidden_ = true;
 }
 

@@ -1,0 +1,50 @@
+#pragma once
+// What the POSIX system brings to a screen platform's event loop beside the display: signals as
+// requests, the watch over the configuration folder, and the control socket in the user's
+// runtime folder. The loop waits on their descriptors together with the display's.
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Loaded.h"
+#include "platform/posix/ControlServer.h"
+#include "platform/posix/FolderWatch.h"
+#include "platform/posix/SignalEvents.h"
+#include "toolkit/Platform.h"
+
+namespace ui {
+
+class LoopServices {
+public:
+    // Adds the descriptors that become readable when a signal or a request arrives.
+    void AddFds(std::vector<int>& fds) const;
+
+    // What the signals asked for since the last call (a close request before a reload). A
+    // reload also watches the folder anew, whatever happened to it meanwhile.
+    std::optional<Event::Type> TakeAsked();
+
+    // Calls `post` from another thread once per burst of changes to an INI file in `folder`,
+    // and not again until FolderNewsTaken(). The folder watched, or why it cannot be.
+    Loaded<std::string> WatchFolder(const std::string& folder, FolderWatch::Post post);
+    void FolderNewsTaken();
+    void WatchFolderAnew();
+
+    // Listens for opconsole-ctl at `socketName` in XDG_RUNTIME_DIR, the user's own folder that
+    // nobody else may enter; replaces a socket file left behind there when `replace`.
+    Loaded<bool> ServeRequests(const std::string& socketName, std::size_t longestRequest,
+                               bool replace);
+    // Whether a request has arrived whole since the last call; AnswerRequests answers each.
+    bool RequestArrived();
+    void AnswerRequests(const std::function<std::string(std::string_view)>& answer);
+
+private:
+    SignalEvents signals_;
+    std::unique_ptr<FolderWatch> folderWatch_;
+    std::unique_ptr<ControlServer> control_;  // where opconsole-ctl is heard, when it is
+};
+
+}  // namespace ui
