@@ -104,8 +104,13 @@ bool Compositor::LowestWindowCovers(const Rect& area) const {
            Intersect(area, SurfaceRect(*stack_.front())) == area;
 }
 
+// A surface may be smaller than the main window for a while (a compositor that has not yet
+// given the window its new size): what lies beyond it is left out.
 void Compositor::Compose(Bitmap& surface, const std::vector<Rect>& areas) const {
-    for (const Rect& area : areas) ComposeArea(surface, area);
+    for (const Rect& area : areas) {
+        const Rect part = Intersect(area, surface.Bounds());
+        if (!part.Empty()) ComposeArea(surface, part);
+    }
 }
 
 void Compositor::ComposeArea(Bitmap& surface, const Rect& area) const {

@@ -82,8 +82,7 @@ public:
 
     std::string DisplayServer() const override {
         if (!OnWayland()) return X11DisplayServer(DisplayName());
-        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-        return "wayland " + WaylandSocketPath(DisplayName(), runtime ? runtime : "");
+        return WaylandDisplayServer(DisplayName());
     }
 
     // On X11 the server's own monitors, so that --monitor counts what `xrandr --listmonitors`

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace ui {
 
@@ -71,14 +72,44 @@ void WaylandPresenter::Announce(wl_registry* registry, unsigned name, const char
         shm_ = static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
 }
 
-void WaylandPresenter::DropBuffers() { buffers_.clear(); }
+void WaylandPresenter::DropBuffers() {
+    lent_ = newest_ = nullptr;
+    buffers_.clear();
+}
 
 Bitmap& WaylandPresenter::Frame(int width, int height) {
-    if (frame_.Width() != width || frame_.Height() != height) {
-        frame_ = Bitmap(width, height);
+    if (width != width_ || height != height_) {
+        width_ = width;
+        height_ = height;
         DropBuffers();
+        spare_ = Bitmap();
+        spareNewest_ = false;
     }
+    lent_ = FreeBuffer();
+    if (!lent_) {
+        if (spare_.Width() != width_ || spare_.Height() != height_)
+            spare_ = Bitmap(width_, height_);
+        if (!spareNewest_ && newest_)
+            std::copy(newest_->Pixels, newest_->Pixels + newest_->Bytes / sizeof(Pixel),
+                      spare_.Row(0));
+        return spare_;
+    }
+    CatchUp(*lent_);
+    frame_ = Bitmap::Over(lent_->Pixels, width_, height_, width_);
     return frame_;
+}
+
+// Copies into `buffer` what changed since it was last shown, from where the newest frame is.
+void WaylandPresenter::CatchUp(Buffer& buffer) {
+    const Pixel* newest = spareNewest_ ? spare_.Row(0) : newest_ ? newest_->Pixels : nullptr;
+    const std::vector<Rect> stale = buffer.Stale.Take();
+    if (!newest || newest == buffer.Pixels) return;  // nothing shown yet: a new buffer is black
+    for (const Rect& area : stale)
+        for (int y = area.Top; y < area.Bottom(); ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * width_;
+            std::copy(newest + row + area.Left, newest + row + area.Right(),
+                      buffer.Pixels + row + area.Left);
+        }
 }
 
 WaylandPresenter::Buffer* WaylandPresenter::FreeBuffer() {
@@ -93,8 +124,8 @@ WaylandPresenter::Buffer* WaylandPresenter::FreeBuffer() {
         if (attempt == 1 || wl_display_roundtrip_queue(display_, queue_) < 0) return nullptr;
     }
     auto buffer = std::make_unique<Buffer>();
-    const int stride = frame_.Width() * static_cast<int>(sizeof(Pixel));
-    buffer->Bytes = static_cast<std::size_t>(stride) * frame_.Height();
+    const int stride = width_ * static_cast<int>(sizeof(Pixel));
+    buffer->Bytes = static_cast<std::size_t>(stride) * height_;
     int fd = memfd_create("opconsole-frame", MFD_CLOEXEC);
     if (fd < 0 || ftruncate(fd, static_cast<off_t>(buffer->Bytes)) != 0) {
         if (fd >= 0) close(fd);
@@ -107,30 +138,33 @@ WaylandPresenter::Buffer* WaylandPresenter::FreeBuffer() {
     }
     buffer->Pixels = static_cast<Pixel*>(pixels);
     wl_shm_pool* pool = wl_shm_create_pool(shm_, fd, static_cast<int32_t>(buffer->Bytes));
-    buffer->Handle = wl_shm_pool_create_buffer(pool, 0, frame_.Width(), frame_.Height(), stride,
-                                               WL_SHM_FORMAT_XRGB8888);
+    buffer->Handle =
+        wl_shm_pool_create_buffer(pool, 0, width_, height_, stride, WL_SHM_FORMAT_XRGB8888);
     wl_shm_pool_destroy(pool);
     close(fd);
     wl_buffer_add_listener(buffer->Handle, &kBufferListener, &buffer->Busy);
-    buffer->Stale.Add(frame_.Bounds());  // a new buffer holds nothing of the frame yet
+    buffer->Stale.Add(Bounds());  // a new buffer holds nothing of the frame yet
     buffers_.push_back(std::move(buffer));
     return buffers_.back().get();
 }
 
+// The changed rectangles are stale in every other buffer. Without a lent buffer the frame was
+// composed in the spare bitmap, which every buffer then catches up from.
 void WaylandPresenter::Present(std::span<const Rect> areas) {
-    for (auto& buffer : buffers_)
-        for (const Rect& area : areas) buffer->Stale.Add(Intersect(area, frame_.Bounds()));
-    Buffer* buffer = FreeBuffer();
-    if (!buffer) return;
-    const int stride = frame_.Width();
-    for (const Rect& area : buffer->Stale.Take())
-        for (int y = area.Top; y < area.Bottom(); ++y)
-            std::copy(frame_.Row(y) + area.Left, frame_.Row(y) + area.Right(),
-                      buffer->Pixels + static_cast<std::size_t>(y) * stride + area.Left);
-    wl_surface_attach(surface_, buffer->Handle, 0, 0);
+    for (auto& buffer : buffers_) {
+        if (buffer.get() == lent_) continue;
+        for (const Rect& area : areas) buffer->Stale.Add(Intersect(area, Bounds()));
+    }
+    if (!lent_) {
+        spareNewest_ = true;
+        return;
+    }
+    wl_surface_attach(surface_, lent_->Handle, 0, 0);
     for (const Rect& area : areas)
         wl_surface_damage(surface_, area.Left, area.Top, area.Width, area.Height);
-    buffer->Busy = true;
+    lent_->Busy = true;
+    newest_ = std::exchange(lent_, nullptr);
+    spareNewest_ = false;
     wl_surface_commit(surface_);
     wl_display_flush(display_);
 }

@@ -1,10 +1,11 @@
 #pragma once
-// Presenting on Wayland. SDL 2.26 gives a Wayland window no software framebuffer; its window
-// surface would go through the GL stack, several times the console's whole memory. The frame is
-// plain XRGB pixels, which is what a Wayland shared-memory buffer holds, so the changed
-// rectangles are copied into such a buffer and attached to SDL's own surface. (SDL's Wayland
-// driver still loads the GL library for every window that is not meant for Vulkan; without a GL
-// context that costs mapped files, not the frame buffers and shaders of the GL path.)
+// Presenting on Wayland in shared-memory buffers, which hold plain XRGB pixels as the frame does:
+// the frame is composed right in a buffer that the compositor does not hold, which is then
+// attached with the changed rectangles as damage. A buffer is brought up to date with what
+// changed since it was last shown before it is lent again, so that composing changes only what
+// changed; two buffers take turns while the compositor holds the one shown. Used for the
+// console's own Wayland window, and for SDL's where SDL is asked to draw on Wayland (SDL 2.26
+// gives a Wayland window no software framebuffer).
 #include <memory>
 #include <span>
 #include <vector>
@@ -31,7 +32,8 @@ public:
     WaylandPresenter(const WaylandPresenter&) = delete;
     WaylandPresenter& operator=(const WaylandPresenter&) = delete;
 
-    // The frame, `width` x `height`; a new size starts from black.
+    // The frame, `width` x `height`, to compose in; a new size starts from black. Valid until
+    // Present().
     Bitmap& Frame(int width, int height);
     // Shows the given rectangles of the frame.
     void Present(std::span<const Rect> areas);
@@ -44,14 +46,24 @@ private:
     WaylandPresenter(wl_display* display, wl_surface* surface);
     Buffer* FreeBuffer();
     void DropBuffers();
+    void CatchUp(Buffer& buffer);
+    Rect Bounds() const { return {0, 0, width_, height_}; }
 
     wl_display* display_;
     wl_surface* surface_;
     wl_event_queue* queue_ = nullptr;  // our events apart from SDL's
     wl_registry* registry_ = nullptr;
     wl_shm* shm_ = nullptr;
-    Bitmap frame_;
+    int width_ = 0;
+    int height_ = 0;
     std::vector<std::unique_ptr<Buffer>> buffers_;
+    Buffer* lent_ = nullptr;    // the buffer that Frame() lent, until Present()
+    Buffer* newest_ = nullptr;  // the buffer shown last, which holds the newest frame
+    // Where the frame is composed when the compositor holds every buffer (a hidden window): it
+    // then holds the newest frame, and each buffer is brought up to date from it.
+    Bitmap spare_;
+    bool spareNewest_ = false;
+    Bitmap frame_;  // over the lent buffer's pixels
 };
 
 }  // namespace ui

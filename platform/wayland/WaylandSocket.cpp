@@ -13,4 +13,9 @@ std::string WaylandSocketPath(std::string_view name, std::string_view runtimeFol
     return realpath(path.c_str(), resolved) ? resolved : path;
 }
 
+std::string WaylandDisplayServer(std::string_view name) {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return "wayland " + WaylandSocketPath(name, runtime ? runtime : "");
+}
+
 }  // namespace ui

@@ -10,4 +10,8 @@ namespace ui {
 // links on the way are resolved.
 std::string WaylandSocketPath(std::string_view name, std::string_view runtimeFolder);
 
+// The compositor that `name` reaches, the same for every spelling of it: "wayland " and its
+// socket's real path, XDG_RUNTIME_DIR read from the environment.
+std::string WaylandDisplayServer(std::string_view name);
+
 }  // namespace ui

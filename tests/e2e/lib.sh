@@ -50,6 +50,7 @@ e2e_expect() {
 # accepts connections (Xvfb reports its number through -displayfd only then).
 e2e_start_xvfb() {
   local number fifo="$E2E_WORK/display"
+  rm -f "$fifo"
   mkfifo "$fifo"
   # -noreset: without it the server resets whenever its last client leaves (xsetroot, below),
   # and the root colour that tells covered from uncovered pixels would be gone.

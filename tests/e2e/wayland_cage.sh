@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # On Wayland alone (WAYLAND_DISPLAY set, no DISPLAY) the console starts under cage, the kiosk
 # compositor, nested in Xvfb: it covers cage's output exactly with the full-screen state, shows
-# the frame, and SIGTERM ends it with exit code 0. cage refuses to run as root, so as root it
+# the frame, answers clicks made through cage, and SIGTERM ends it with exit code 0. cage refuses to run as root, so as root it
 # runs as the unprivileged user nobody; where cage is missing or that is impossible the test is
 # skipped (exit code 77) with the reason.
 # Usage: wayland_cage.sh BUILD_DIR
@@ -38,6 +38,19 @@ e2e_wait_until same_but_clock ||
   e2e_fail "on Wayland the console looks different: $(e2e_differing_pixels "$shot" "$E2E_REFERENCE") pixels differ; cage: $(grep -v "X11 error" "$E2E_WORK/cage.log" | tail -3); stderr: $(cat "$E2E_WORK/wayland-stderr" 2>/dev/null)"
 echo "ok: on Wayland the console looks as on X11"
 e2e_expect "the console's stderr" "" "$(cat "$E2E_WORK/wayland-stderr")"
+
+# The seat's clicks reach the console through cage: "Power Grid" shows its page, and back shows
+# the frame as before.
+page_shown() {
+  e2e_screenshot "$shot" && (($(e2e_differing_pixels "$shot" "$E2E_REFERENCE") > 10000))
+}
+e2e_click 115 133
+e2e_wait_until page_shown || e2e_fail "a click on Power Grid showed no page"
+echo "ok: a click on Power Grid shows its page"
+e2e_click 300 735
+e2e_wait_until same_but_clock ||
+  e2e_fail "back did not show the frame as before: $(e2e_differing_pixels "$shot" "$E2E_REFERENCE") pixels differ"
+echo "ok: back shows the frame as before"
 
 kill -TERM "$(cat "$pid_file")"
 has_status() { [[ -s $status_file ]]; }

@@ -12,7 +12,8 @@ using namespace screens;
 class DisplayChange : public ::testing::Test {
 protected:
     DisplayChange() {
-        folder.Write("default.ini", "[FormLeft]\nPanel2=Power Grid\n");
+        folder.Write("default.ini",
+                     "[FormTop]\nPanel4=Operations\n[FormLeft]\nPanel2=Power Grid\n");
         folder.Write("PowerGrid.ini", "[1]\nPanel1=MAIN POWER\nPanel6=ARRAY A\n");
     }
 
@@ -38,10 +39,12 @@ TEST_F(DisplayChange, ThePictureAloneTakesTheNewSize) {
 // Larger, smaller, and a monitor whose origin moved.
 TEST_F(DisplayChange, TheFrameAndThePageAreLaidOutOnTheNewBounds) {
     ClickBackground(console);
+    const int kTitleRightAt1024 = FormTop->Label1->Left() + FormTop->Label1->Width();
+    ASSERT_EQ(FormTop->Panel3->Left() + FormTop->Panel3->Width() + 5, FormTop->Label1->Left());
     ClickOn(console, *FormLeft->Panel2);
     console.MoveTo(OpenBackground());
     for (ui::Rect monitor : {ui::Rect{0, 0, 1920, 1080}, ui::Rect{0, 0, 1280, 1024},
-                             ui::Rect{-1280, 200, 1280, 720}}) {
+                             ui::Rect{-1280, 200, 1280, 720}, ui::Rect{0, 0, 800, 600}}) {
         ChangeMonitors({monitor, {5000, 0, 800, 600}});
         SCOPED_TRACE(testing::Message() << monitor.Width << "x" << monitor.Height);
         EXPECT_EQ(FormBack->BoundsRect(), monitor);
@@ -52,6 +55,11 @@ TEST_F(DisplayChange, TheFrameAndThePageAreLaidOutOnTheNewBounds) {
                   (ui::Rect{monitor.Left, monitor.Top + 75, 206, monitor.Height - 150}));
         EXPECT_EQ(FormSystem->BoundsRect(), (ui::Rect{monitor.Left + 206, monitor.Top + 75,
                                                       monitor.Width - 206, monitor.Height - 150}));
+        // The last orange panel of the top bar ends five pixels left of the title, which keeps
+        // its distance to the right edge.
+        EXPECT_EQ(FormTop->Panel3->Left() + FormTop->Panel3->Width() + 5, FormTop->Label1->Left());
+        EXPECT_EQ(monitor.Width - FormTop->Label1->Left() - FormTop->Label1->Width(),
+                  1024 - kTitleRightAt1024);
         // The page stays, with its bar in line with the marker again.
         ExpectMenuState(FormLeft->Panel2, "PowerGrid", PagePath(folder, "PowerGrid.ini"));
         EXPECT_EQ(FormSystem->Top() + FormSystem->Panel1->Top() + FormSystem->Panel1->Height(),

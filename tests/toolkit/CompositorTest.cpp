@@ -138,6 +138,21 @@ TEST(Compositor, ComposesOnlyTheRectanglesThatChanged) {
     EXPECT_TRUE(SamePixels(frame, stack.WholeFrame()));
 }
 
+// A surface smaller than the main window (a compositor that has not yet given the window its new
+// size) gets the part that lies on it, and nothing is written beyond it.
+TEST(Compositor, ASurfaceSmallerThanTheWindowGetsItsPartOnly) {
+    Stack stack({{{10, 0, 20, 20}, kBlue}});
+    const ui::Bitmap whole = stack.WholeFrame();
+    std::vector<Pixel> memory(16 * 10 + 16, 0x00ABCDEF);
+    ui::Bitmap small = ui::Bitmap::Over(memory.data(), 16, 10, 16);
+    stack.Compositor().Compose(small, {{0, 0, 40, 20}});
+    EXPECT_EQ(small.At(15, 9), whole.At(15, 9));
+    EXPECT_EQ(small.At(5, 5), whole.At(5, 5));
+    EXPECT_TRUE(std::all_of(memory.end() - 16, memory.end(), [](Pixel pixel) {
+        return pixel == 0x00ABCDEF;
+    })) << "the rows beyond the surface were written";
+}
+
 // A window taken away and raised again in the same place changes no pixel, so nothing is
 // composed; one raised above another changes the pixels where they overlap.
 TEST(Compositor, RestackingComposesOnlyWhereTheOrderChangedAPixel) {

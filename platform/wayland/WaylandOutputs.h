@@ -1,0 +1,49 @@
+#pragma once
+// The compositor's outputs as monitors: where each lies on the desktop and how large, in the
+// compositor's logical pixels (xdg-output, else the output's mode divided by its scale), in the
+// order the compositor announced them; and the news that one changed, came or went.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "gfx/Geometry.h"
+
+struct wl_output;
+struct wl_registry;
+struct zxdg_output_manager_v1;
+
+namespace ui {
+
+class WaylandOutputs {
+public:
+    WaylandOutputs();
+    ~WaylandOutputs();
+    WaylandOutputs(const WaylandOutputs&) = delete;
+    WaylandOutputs& operator=(const WaylandOutputs&) = delete;
+
+    // What the registry announces: an output, or the manager of their logical geometry.
+    void BindOutput(wl_registry* registry, std::uint32_t name, std::uint32_t version);
+    void BindManager(wl_registry* registry, std::uint32_t name);
+    // What the registry withdraws; whether it was an output.
+    bool Forget(std::uint32_t name);
+
+    // The outputs that the compositor has described so far.
+    std::vector<Rect> Monitors() const;
+    // The output that lies over `bounds`, or none.
+    wl_output* OutputAt(const Rect& bounds) const;
+    // Whether an output changed, came or went since the last call.
+    bool TakeChanged();
+    // An output told of a change (its listeners call this).
+    void MarkChanged() { changed_ = true; }
+
+    struct Output;
+
+private:
+    void Describe(Output& output);
+
+    std::vector<std::unique_ptr<Output>> outputs_;
+    zxdg_output_manager_v1* manager_ = nullptr;
+    bool changed_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Under sway, an output that changes its mode while the console shows the frame (1024 x 768 to
+# 800 x 600): natively and through XWayland, the console takes the new size and looks as it
+# does when started on a plain X server of that size, below the top bar (which holds the clock). sway runs nested in
+# Xvfb, as the unprivileged user nobody when the test runs as root; without sway the test is
+# skipped (exit code 77) with the reason.
+# Usage: sway_display_change.sh BUILD_DIR
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+
+program="$1/opconsole"
+e2e_compositor_user sway "$program"
+
+# What the console shows on X11 at 800 x 600; its top bar over the picture there.
+readonly TOP_BAR_AT_30_30_800=CB7E08
+reference="$E2E_WORK/x11-800x600.png"
+shot="$E2E_WORK/screen.png"
+e2e_start_xvfb 800x600
+e2e_start_program "$program" --show-frame
+e2e_wait_window
+e2e_wait_pixel "$shot" 30 30 "$TOP_BAR_AT_30_30_800" >/dev/null
+cp "$shot" "$reference"
+e2e_stop_program TERM
+kill -TERM "$XVFB_PID"
+wait "$XVFB_PID" || true
+
+e2e_start_xvfb 1024x768
+e2e_sway_start 1
+
+# The output's corner as the reference below the top bar, which holds the clock.
+like_reference() {
+  e2e_screenshot "$shot"
+  [[ $(compare -metric AE "$shot[800x525+0+75]" "$reference[800x525+0+75]" null: 2>&1) == 0 ]]
+}
+frame_shown() { e2e_screenshot "$shot" && [[ $(e2e_pixel "$shot" 30 30) == "$E2E_TOP_BAR_AT_30_30" ]]; }
+
+# follows_mode_change WHAT COMMAND...
+follows_mode_change() {
+  local what=$1
+  shift
+  "${SWAY[@]}" output X11-1 resolution 1024x768 >/dev/null
+  e2e_sway_exec "$@" --show-frame
+  e2e_wait_until frame_shown || e2e_fail "$what: the console did not show: $(cat "$SWAY_STDERR_FILE")"
+  "${SWAY[@]}" output X11-1 resolution 800x600 >/dev/null
+  e2e_wait_until like_reference ||
+    e2e_fail "$what: after the change $(compare -metric AE "$shot[800x600+0+0]" "$reference" null: 2>&1) pixels differ from X11 at 800 x 600; stderr: $(cat "$SWAY_STDERR_FILE")"
+  echo "ok: $what: the console follows the output to 800 x 600"
+  e2e_sway_stop
+  e2e_expect "$what: exit code" 0 "$(cat "$SWAY_STATUS_FILE")"
+}
+
+follows_mode_change "on Wayland" env -u DISPLAY "$program"
+follows_mode_change "through XWayland" "$program"
