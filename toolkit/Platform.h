@@ -1,6 +1,7 @@
 #pragma once
-// The one seam between the toolkit and the outside world. Two backends carry it: SDL (a real
-// window) and headless (tests). Handlers never see which one runs them.
+// The one seam between the toolkit and the outside world. Three backends carry it: SDL (a real
+// window on X11 and Windows), Wayland (a real window natively there) and headless (tests).
+// Handlers never see which one runs them.
 #include <chrono>
 #include <optional>
 #include <span>

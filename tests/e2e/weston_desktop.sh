@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Under weston's desktop shell, which keeps a panel along the top and places new windows itself,
-# the console still covers the output exactly: through XWayland and natively on Wayland, it looks
-# as it does on a plain X server of the same size, and prints nothing on stderr. weston runs nested in Xvfb, as the
+# the console still covers the output exactly: through XWayland, natively on Wayland and through
+# SDL's Wayland driver where SDL is asked for it, it looks as it does on a plain X server of the
+# same size, and prints nothing on stderr. weston runs nested in Xvfb, as the
 # unprivileged user nobody when the test runs as root; without weston the test is skipped
 # (exit code 77) with the reason.
 # Usage: weston_desktop.sh BUILD_DIR
@@ -52,3 +53,4 @@ run_inside() {
 
 run_inside "through XWayland" DISPLAY="$(xwayland_display)"
 run_inside "on Wayland" WAYLAND_DISPLAY=wayland-e2e
+run_inside "through SDL's Wayland driver" WAYLAND_DISPLAY=wayland-e2e SDL_VIDEODRIVER=wayland
