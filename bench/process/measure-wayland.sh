@@ -3,8 +3,11 @@
 # in the same compositor and the same run (the anchor; with the XWayland server's own, which
 # holds the window's pixels a second time), and beside SDL's Wayland driver (asked for with
 # SDL_VIDEODRIVER=wayland), which loads the GL stack: under cage and sway nested in Xvfb, at
-# 1024 x 768 and 1920 x 1080, with the bars shown, once the frame has settled. As root the
-# compositors run as the unprivileged user nobody.
+# 1024 x 768 and 1920 x 1080, with the bars shown, once the frame has settled. Then the first
+# frame under sway at 1920 x 1080 (the size of the Xvfb, which the output then covers), natively
+# and through XWayland, median of five starts each, taken in turn (the
+# first start through XWayland starts the XWayland server too). As root the compositors run as
+# the unprivileged user nobody.
 # Prints a table and exits non-zero when the native figure is over its goal.
 # Usage: bench/process/measure-wayland.sh [BUILD_DIR]   (default: build)
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -94,8 +97,39 @@ row() {
 }
 row cage 1024x768 cage_mb
 row cage 1920x1080 cage_mb
-e2e_sway_start 1
+# sway's outputs show the root's colour where no window lies, so that the probe tells its first
+# frame there as on a bare X server.
+e2e_sway_start 1 "output * bg #$E2E_ROOT_COLOUR solid_color"
 row sway 1024x768 sway_mb
 row sway 1920x1080 sway_mb
+
+# first_frame_ms WAY: from asking sway to start the console to its first frame on the output,
+# and the processor time it had taken then.
+first_frame_ms() {
+  local shown processor_ns started
+  coproc PROBE { "$build/bench/process/first_frame_probe" "$E2E_ROOT_COLOUR" 20000 cpu 2>"$E2E_WORK/probe.log"; }
+  read -r _ <&"${PROBE[0]}" || e2e_fail "the probe did not start: $(<"$E2E_WORK/probe.log")"
+  started=${EPOCHREALTIME/./}
+  # shellcheck disable=SC2046
+  e2e_sway_exec $(launch_as "$1")
+  cat "$SWAY_PID_FILE" >&"${PROBE[1]}"
+  read -r shown processor_ns <&"${PROBE[0]}" ||
+    e2e_fail "$1: no first frame: $(<"$E2E_WORK/probe.log"); stderr: $(cat "$SWAY_STDERR_FILE")"
+  wait "$PROBE_PID" || true
+  e2e_sway_stop
+  awk -v us=$((shown - started)) -v ns="$processor_ns" 'BEGIN { printf "%.0f %.1f\n", us / 1000, ns / 1e6 }'
+}
+
+"${SWAY[@]}" output X11-1 resolution 1920x1080 >/dev/null
+: >"$E2E_WORK/native.first"
+: >"$E2E_WORK/xwayland.first"
+for ((start = 1; start <= 5; start++)); do
+  first_frame_ms native >>"$E2E_WORK/native.first"
+  first_frame_ms xwayland >>"$E2E_WORK/xwayland.first"
+done
+for way in native xwayland; do
+  printf 'first frame under sway at 1920 x 1080, %s: %s ms (processor %s ms), median of 5\n' "$way" \
+    "$(cut -d' ' -f1 "$E2E_WORK/$way.first" | median)" "$(cut -d' ' -f2 "$E2E_WORK/$way.first" | median)"
+done
 echo "goal: native at most $GOAL_RATIO times XWayland's; worst ratio $worst"
 awk -v w="$worst" -v g="$GOAL_RATIO" 'BEGIN { exit !(w <= g) }'

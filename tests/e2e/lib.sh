@@ -274,13 +274,14 @@ e2e_same_but_clock() {
   done
 }
 
-# e2e_sway_start OUTPUTS: sway, with XWayland, nested in the running Xvfb as AS_USER, with
-# OUTPUTS outputs of 1024 x 768 named X11-1, X11-2, ... Each output is a window on the Xvfb at its
-# corner, so a screenshot shows the one raised last (e2e_sway_show). SWAY is then the command
-# that sends sway a command (swaymsg), SWAY_WAYLAND its Wayland display's name.
+# e2e_sway_start OUTPUTS [CONFIG_LINE...]: sway, with XWayland, nested in the running Xvfb as
+# AS_USER, with OUTPUTS outputs of 1024 x 768 named X11-1, X11-2, ... and the lines given in its
+# configuration. Each output is a window on the Xvfb at its corner, so a screenshot shows the one
+# raised last (e2e_sway_show). SWAY is then the command that sends sway a command (swaymsg),
+# SWAY_WAYLAND its Wayland display's name.
 e2e_sway_start() {
   local config="$E2E_WORK/sway.config"
-  echo "xwayland enable" >"$config"
+  printf '%s\n' "xwayland enable" "${@:2}" >"$config"
   set -m
   "${AS_USER[@]}" env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$E2E_RUNTIME" \
     WLR_BACKENDS=x11 WLR_RENDERER=pixman WLR_X11_OUTPUTS="$1" WLR_LIBINPUT_NO_DEVICES=1 \
