@@ -278,7 +278,7 @@ e2e_same_but_clock() {
 # AS_USER, with OUTPUTS outputs of 1024 x 768 named X11-1, X11-2, ... and the lines given in its
 # configuration. Each output is a window on the Xvfb at its corner, so a screenshot shows the one
 # raised last (e2e_sway_show). SWAY is then the command that sends sway a command (swaymsg),
-# SWAY_WAYLAND its Wayland display's name.
+# SWAY_WAYLAND its Wayland display's name, SWAY_PID its process.
 e2e_sway_start() {
   local config="$E2E_WORK/sway.config"
   printf '%s\n' "xwayland enable" "${@:2}" >"$config"
@@ -286,7 +286,8 @@ e2e_sway_start() {
   "${AS_USER[@]}" env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$E2E_RUNTIME" \
     WLR_BACKENDS=x11 WLR_RENDERER=pixman WLR_X11_OUTPUTS="$1" WLR_LIBINPUT_NO_DEVICES=1 \
     sway -c "$config" >"$E2E_WORK/sway.log" 2>&1 &
-  E2E_HELPER_PIDS+=($!)
+  SWAY_PID=$!  # setpriv and env each run the next program in their place
+  E2E_HELPER_PIDS+=("$SWAY_PID")
   set +m
   e2e_wait_until sway_listens || e2e_fail "sway did not start: $(tail -5 "$E2E_WORK/sway.log")"
   SWAY=(env XDG_RUNTIME_DIR="$E2E_RUNTIME" swaymsg -s "$(compgen -G "$E2E_RUNTIME/sway-ipc.*")")
