@@ -3,6 +3,7 @@
 #include "app/StartView.h"
 #include "screens/Unitleft.h"
 #include "screens/unitback.h"
+#include "screens/unittop.h"
 
 namespace app {
 
@@ -13,10 +14,13 @@ void ShowAgain() {
     if (selected) ClickMenuEntry(selected);
 }
 
+// The picture's click fits the title before it widens the top bar, which the bar's first showing
+// makes good; a bar shown already that takes another width here has its title fitted again.
 void FollowDisplay() {
     screens::FormBack->FormCreate(screens::FormBack);
     screens::FormBack->Maximize();
     ShowAgain();
+    if (screens::FormTop->Visible()) screens::FormTop->Panel3Resize(screens::FormTop);
 }
 
 }  // namespace app

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Under sway, an output that changes its mode while the console shows the frame (1024 x 768 to
 # 800 x 600): natively and through XWayland, the console takes the new size and looks as it
-# does when started on a plain X server of that size, below the top bar (which holds the clock). sway runs nested in
+# does when started on a plain X server of that size (the title fitted to the narrower top bar),
+# but for the clock. sway runs nested in
 # Xvfb, as the unprivileged user nobody when the test runs as root; without sway the test is
 # skipped (exit code 77) with the reason.
 # Usage: sway_display_change.sh BUILD_DIR
@@ -26,10 +27,13 @@ wait "$XVFB_PID" || true
 e2e_start_xvfb 1024x768
 e2e_sway_start 1
 
-# The output's corner as the reference below the top bar, which holds the clock.
+# The output's corner as the reference, but for the band of the clock.
 like_reference() {
   e2e_screenshot "$shot"
-  [[ $(compare -metric AE "$shot[800x525+0+75]" "$reference[800x525+0+75]" null: 2>&1) == 0 ]]
+  local area
+  for area in 800x50+0+0 800x525+0+75; do
+    [[ $(compare -metric AE "$shot[$area]" "$reference[$area]" null: 2>&1) == 0 ]] || return 1
+  done
 }
 frame_shown() { e2e_screenshot "$shot" && [[ $(e2e_pixel "$shot" 30 30) == "$E2E_TOP_BAR_AT_30_30" ]]; }
 

@@ -36,6 +36,22 @@ TEST_F(DisplayChange, ThePictureAloneTakesTheNewSize) {
     EXPECT_FALSE(FormTop->Visible());
 }
 
+// The title keeps its distance to the right edge, and the row of orange panels still ends five
+// pixels left of it, on a smaller screen and a larger one, each straight from the start.
+TEST_F(DisplayChange, TheTitleStaysFittedToTheTopBar) {
+    for (const int width : {800, 1920}) {
+        SCOPED_TRACE(width);
+        Console fresh;
+        ClickBackground(fresh);
+        const int rightGap = 1024 - FormTop->Label1->Left() - FormTop->Label1->Width();
+        fresh.Platform().SetMonitors({{0, 0, width, 600}});
+        fresh.Platform().Inject({.Kind = ui::Event::Type::DisplayChanged});
+        fresh.Application().ProcessMessages();
+        EXPECT_EQ(width - FormTop->Label1->Left() - FormTop->Label1->Width(), rightGap);
+        EXPECT_EQ(FormTop->Panel3->Left() + FormTop->Panel3->Width() + 5, FormTop->Label1->Left());
+    }
+}
+
 // Larger, smaller, and a monitor whose origin moved.
 TEST_F(DisplayChange, TheFrameAndThePageAreLaidOutOnTheNewBounds) {
     ClickBackground(console);
