@@ -9,18 +9,10 @@ probe="$1/tests/e2e/x11-probe"
 [[ -x $probe ]] || e2e_fail "$probe is not built"
 
 e2e_start_xvfb 800x600
-cursor_is() { [[ $("$probe" cursor) == "$1" ]]; }
 
 e2e_start_program "$program" --hide-cursor 1
 e2e_wait_window
-xdotool mousemove 400 300
-e2e_wait_until cursor_is hidden || e2e_fail "the pointer did not disappear"
-echo "ok: the pointer disappeared"
-xdotool mousemove 410 310
-e2e_wait_until cursor_is shown || e2e_fail "the pointer did not come back when moved"
-echo "ok: the pointer came back when moved"
-e2e_wait_until cursor_is hidden || e2e_fail "the pointer did not disappear again"
-echo "ok: the pointer disappeared again"
+e2e_pointer_hides "$probe" 400 300
 e2e_stop_program TERM
 e2e_expect "exit code" 0 "$PROGRAM_STATUS"
 
@@ -28,6 +20,6 @@ e2e_expect "exit code" 0 "$PROGRAM_STATUS"
 e2e_start_program "$program"
 e2e_wait_window
 xdotool mousemove 400 300
-e2e_holds_for 3 cursor_is shown || e2e_fail "the pointer disappeared without --hide-cursor"
+e2e_holds_for 3 e2e_cursor_is "$probe" shown || e2e_fail "the pointer disappeared without --hide-cursor"
 echo "ok: without --hide-cursor the pointer stays"
 e2e_stop_program TERM

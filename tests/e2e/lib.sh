@@ -223,6 +223,23 @@ e2e_column_max() {
   convert "$1" -crop "1x$(identify -format %h "$1")+$2+0" +repage -format "%[fx:round(255*maxima)]" info:
 }
 
+# e2e_cursor_is PROBE shown|hidden: whether the X server's pointer shows an image (PROBE is
+# x11-probe).
+e2e_cursor_is() { [[ $("$1" cursor) == "$2" ]]; }
+
+# e2e_pointer_hides PROBE X Y: with the console started with --hide-cursor 1, the pointer moved
+# to (X, Y) disappears, comes back when it moves again, and disappears once more.
+e2e_pointer_hides() {
+  xdotool mousemove "$2" "$3"
+  e2e_wait_until e2e_cursor_is "$1" hidden || e2e_fail "the pointer did not disappear"
+  echo "ok: the pointer disappeared"
+  xdotool mousemove $(($2 + 10)) $(($3 + 10))
+  e2e_wait_until e2e_cursor_is "$1" shown || e2e_fail "the pointer did not come back when moved"
+  echo "ok: the pointer came back when moved"
+  e2e_wait_until e2e_cursor_is "$1" hidden || e2e_fail "the pointer did not disappear again"
+  echo "ok: the pointer disappeared again"
+}
+
 # The nested compositor tests (cage, weston, sway) share what follows.
 
 # e2e_skip REASON: the test cannot run here; ctest counts exit code 77 as skipped.

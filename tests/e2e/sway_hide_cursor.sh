@@ -13,22 +13,14 @@ probe="$1/tests/e2e/x11-probe"
 e2e_compositor_user sway "$program"
 e2e_start_xvfb 1024x768
 e2e_sway_start 1
-cursor_is() { [[ $("$probe" cursor) == "$1" ]]; }
 
 e2e_sway_exec env -u DISPLAY "$program" --hide-cursor 1
-xdotool mousemove 400 300
-e2e_wait_until cursor_is hidden || e2e_fail "the pointer did not disappear"
-echo "ok: the pointer disappeared"
-xdotool mousemove 410 310
-e2e_wait_until cursor_is shown || e2e_fail "the pointer did not come back when moved"
-echo "ok: the pointer came back when moved"
-e2e_wait_until cursor_is hidden || e2e_fail "the pointer did not disappear again"
-echo "ok: the pointer disappeared again"
+e2e_pointer_hides "$probe" 400 300
 e2e_sway_stop
 e2e_expect "exit code" 0 "$(cat "$SWAY_STATUS_FILE")"
 
 e2e_sway_exec env -u DISPLAY "$program"
 xdotool mousemove 400 300
-e2e_holds_for 3 cursor_is shown || e2e_fail "the pointer disappeared without --hide-cursor"
+e2e_holds_for 3 e2e_cursor_is "$probe" shown || e2e_fail "the pointer disappeared without --hide-cursor"
 echo "ok: without --hide-cursor the pointer stays"
 e2e_sway_stop

@@ -77,8 +77,9 @@ const struct {
     {{2, 2, 9, 5}, 0x0000FF},  {{0, 7, 16, 1}, 0xFFFFFF}, {{5, 0, 1, 8}, 0x808080},
 };
 
-TEST(WaylandPresenter, EveryCommittedFrameIsWholeWhileBuffersTakeTurns) {
-    FrameKeeper keeper(FrameKeeper::Hold::UntilNext);
+// Makes the changes in turn on a frame of 16 x 8 and checks that every frame the compositor got
+// is the frame as it was then; the frames it got.
+std::vector<Bitmap> PresentChanges(FrameKeeper& keeper, std::size_t framesAtLeast) {
     Presenting presenting(keeper);
     Bitmap model(16, 8);
     std::vector<Bitmap> expected;
@@ -86,29 +87,24 @@ TEST(WaylandPresenter, EveryCommittedFrameIsWholeWhileBuffersTakeTurns) {
         Change(presenting.Presenter(), model, change.Area, change.Colour);
         expected.push_back(model);
     }
-    ASSERT_TRUE(keeper.WaitFrames(expected.size()));
+    EXPECT_TRUE(keeper.WaitFrames(framesAtLeast));
     const std::vector<Bitmap> frames = keeper.Frames();
-    ASSERT_EQ(frames.size(), expected.size());
-    for (std::size_t index = 0; index < frames.size(); ++index)
+    for (std::size_t index = 0; index < frames.size() && index < expected.size(); ++index)
         EXPECT_TRUE(Same(frames[index], expected[index])) << "frame " << index;
+    return frames;
+}
+
+TEST(WaylandPresenter, EveryCommittedFrameIsWholeWhileBuffersTakeTurns) {
+    FrameKeeper keeper(FrameKeeper::Hold::UntilNext);
+    EXPECT_EQ(PresentChanges(keeper, std::size(kChanges)).size(), std::size(kChanges));
 }
 
 // A compositor that keeps every buffer (a hidden window) gets no new frame once the buffers
 // allowed are all with it; what changed meanwhile is kept, and nothing is committed in part.
 TEST(WaylandPresenter, ACompositorKeepingEveryBufferGetsOnlyWholeFrames) {
     FrameKeeper keeper(FrameKeeper::Hold::Forever);
-    Presenting presenting(keeper);
-    Bitmap model(16, 8);
-    std::vector<Bitmap> expected;
-    for (const auto& change : kChanges) {
-        Change(presenting.Presenter(), model, change.Area, change.Colour);
-        expected.push_back(model);
-    }
-    ASSERT_TRUE(keeper.WaitFrames(1));
-    const std::vector<Bitmap> frames = keeper.Frames();
-    ASSERT_LT(frames.size(), expected.size()) << "a buffer the compositor keeps was reused";
-    for (std::size_t index = 0; index < frames.size(); ++index)
-        EXPECT_TRUE(Same(frames[index], expected[index])) << "frame " << index;
+    EXPECT_LT(PresentChanges(keeper, 1).size(), std::size(kChanges))
+        << "a buffer the compositor keeps was reused";
 }
 
 TEST(WaylandPresenter, ANewSizeStartsFromBlack) {
