@@ -78,10 +78,16 @@ TEST_P(LiveWriter, EveryReadGivesOneWholeVersion) {
     std::string example;
     // Reads spread over the writer's work, not all done before it starts.
     for (; reads < 100 || written < 200; ++reads) {
+        const int writtenBefore = written;
         const config::IniValues values = page.ReadKeys(keys);
         const std::string first = values.ReadString("1", "Panel1", "none");
         const std::string last = values.ReadString("1", "Panel6", "none");
-        if (first != last || first == "none") {
+        // A file found empty is waited for only so long: a writer that the system stopped
+        // between emptying the file and filling it for longer (a busy machine) leaves it empty.
+        // The read is wrong only if the writer wrote whole versions while it waited. (That an
+        // emptied file is waited for is shown apart, below, without a race.)
+        const bool writerStalled = written - writtenBefore < 2;
+        if (first != last || (first == "none" && !writerStalled)) {
             ++mixed;
             example = first + " and " + last;
         }
