@@ -118,7 +118,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 # Not libraries, so not found in the binaries: a face with Tahoma's metrics (or the last resort),
-# and the core fonts the error box draws with.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine | fonts-dejavu-core")
+# kill for the user unit's reload (not on minimal systems and containers), and the core fonts the
+# error box draws with.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine | fonts-dejavu-core, procps")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xfonts-base")
 include(CPack)

@@ -61,7 +61,8 @@ echo "ok: the package holds the ${#expected[@]} paths expected"
 depends=$(dpkg-deb -f "$package" Depends)
 dependencies=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
 for dependency in libsdl2-2.0-0 libfreetype6 libfontconfig1 libfribidi0 libjpeg62-turbo \
-  libpng16-16 libsystemd0 libstdc++6 "fonts-wine | fonts-dejavu-core"; do
+  libpng16-16 libsystemd0 libstdc++6 libwayland-client0 libwayland-cursor0 procps \
+  "fonts-wine | fonts-dejavu-core"; do
   grep -qxF "$dependency" <<<"$dependencies" ||
     e2e_fail "the package does not depend on $dependency: $depends"
 done
