@@ -26,13 +26,20 @@ struct WaylandOutputs::Output {
     std::optional<Rect> LogicalSize;  // only its width and height
     bool Described = false;
 
-    Rect Bounds() const {
+    // Where the output lies in the compositor's logical pixels.
+    Rect LogicalBounds() const {
         if (LogicalPosition && LogicalSize)
             return {LogicalPosition->X, LogicalPosition->Y, LogicalSize->Width,
                     LogicalSize->Height};
         const int width = (Turned ? Height : Width) / Scale;
         const int height = (Turned ? Width : Height) / Scale;
         return {Position.X, Position.Y, width, height};
+    }
+    // The same in the output's own pixels, which the console draws in.
+    Rect Bounds() const {
+        const Rect logical = LogicalBounds();
+        return {logical.Left * Scale, logical.Top * Scale, logical.Width * Scale,
+                logical.Height * Scale};
     }
 
     ~Output() {
@@ -133,10 +140,10 @@ std::vector<Rect> WaylandOutputs::Monitors() const {
     return monitors;
 }
 
-wl_output* WaylandOutputs::OutputAt(const Rect& bounds) const {
+WaylandOutputs::Place WaylandOutputs::OutputAt(const Rect& bounds) const {
     for (const auto& output : outputs_)
-        if (output->Described && output->Bounds() == bounds) return output->Handle;
-    return nullptr;
+        if (output->Described && output->Bounds() == bounds) return {output->Handle, output->Scale};
+    return {};
 }
 
 bool WaylandOutputs::TakeChanged() { return std::exchange(changed_, false); }

@@ -1,7 +1,10 @@
 #pragma once
 // The compositor's outputs as monitors: where each lies on the desktop and how large, in the
-// compositor's logical pixels (xdg-output, else the output's mode divided by its scale), in the
-// order the compositor announced them; and the news that one changed, came or went.
+// order the compositor announced them; and the news that one changed, came or went. The
+// compositor places outputs in logical pixels (xdg-output, else the output's mode divided by its
+// scale); a monitor is that times the output's scale, the pixels the console draws for it, so
+// that an output of scale 2 gets a window of twice the logical size, drawn at twice the
+// resolution.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -29,8 +32,12 @@ public:
 
     // The outputs that the compositor has described so far.
     std::vector<Rect> Monitors() const;
-    // The output that lies over `bounds`, or none.
-    wl_output* OutputAt(const Rect& bounds) const;
+    // The output whose monitor is `bounds`, and its scale; none, at scale 1, for other bounds.
+    struct Place {
+        wl_output* Output = nullptr;
+        int Scale = 1;
+    };
+    Place OutputAt(const Rect& bounds) const;
     // Whether an output changed, came or went since the last call.
     bool TakeChanged();
     // An output told of a change (its listeners call this).

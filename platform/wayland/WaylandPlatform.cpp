@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <wayland-client.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -100,7 +101,10 @@ WaylandPlatform::~WaylandPlatform() {
 void WaylandPlatform::Announce(wl_registry* registry, std::uint32_t name, const char* interface,
                                std::uint32_t version) {
     if (Is(interface, wl_compositor_interface) && !compositor_) {
-        compositor_ = Bind<wl_compositor>(registry, name, wl_compositor_interface, 1);
+        // Version 4 takes damage in the buffer's pixels, and from 3 on a buffer may be scaled.
+        if (version >= 3)
+            compositor_ = Bind<wl_compositor>(registry, name, wl_compositor_interface,
+                                              std::min<std::uint32_t>(version, 4));
     } else if (Is(interface, wl_shm_interface) && !shm_) {
         shm_ = Bind<wl_shm>(registry, name, wl_shm_interface, 1);
     } else if (Is(interface, xdg_wm_base_interface) && !shell_) {
@@ -173,8 +177,14 @@ void WaylandPlatform::AnswerRequests(
 
 std::vector<Rect> WaylandPlatform::Monitors() { return outputs_->Monitors(); }
 
-// The desktop tells no resolution here: the design resolution, or the one chosen.
-int WaylandPlatform::PixelsPerInch() { return pixelsPerInch_.value_or(96); }
+// The one chosen, else the design resolution times the scale of the console's output: an output
+// of scale 2 shows everything twice as large, in as many more pixels.
+int WaylandPlatform::PixelsPerInch() {
+    if (pixelsPerInch_) return *pixelsPerInch_;
+    const std::vector<Rect> monitors = Monitors();
+    const bool known = monitorIndex_ >= 0 && monitorIndex_ < static_cast<int>(monitors.size());
+    return 96 * (known ? outputs_->OutputAt(monitors[monitorIndex_]).Scale : 1);
+}
 
 TimePoint WaylandPlatform::Now() { return Clock::now(); }
 
@@ -217,7 +227,7 @@ std::optional<Event> WaylandPlatform::Next() {
     if (window_ && window_->TakeResized()) {
         if (seat_)
             seat_->SetWindow(window_->Surface(),
-                             {origin_.X, origin_.Y, window_->Width(), window_->Height()});
+                             {origin_.X, origin_.Y, window_->Width(), window_->Height()}, scale_);
         return Event{.Kind = Event::Type::SurfaceLost};
     }
     if (FirstMonitorMoved()) return Event{.Kind = Event::Type::DisplayChanged};
@@ -264,14 +274,16 @@ void WaylandPlatform::ShowWindow(const Rect& desktopArea) {
         window_ = std::make_unique<WaylandWindow>(display_, compositor_, shell_, Utf8Text(title_));
         InhibitIdle();
     }
-    window_->FullScreen(outputs_->OutputAt(desktopArea), desktopArea);
+    const WaylandOutputs::Place place = outputs_->OutputAt(desktopArea);
+    window_->FullScreen(place.Output, place.Scale, desktopArea);
     while (!window_->Configured())
         if (wl_display_roundtrip(display_) < 0) EndOnLostDisplay(DisplayName());
     window_->TakeResized();
     origin_ = {desktopArea.Left, desktopArea.Top};
+    scale_ = place.Scale;
     if (seat_)
         seat_->SetWindow(window_->Surface(),
-                         {origin_.X, origin_.Y, window_->Width(), window_->Height()});
+                         {origin_.X, origin_.Y, window_->Width(), window_->Height()}, scale_);
 }
 
 Bitmap& WaylandPlatform::Surface() { return window_->Frame(); }

@@ -41,7 +41,7 @@ public:
     std::string DisplayServer() const override;
     void SetTitle(const std::string& title) override;
     void SetPixelsPerInch(int pixelsPerInch) override { pixelsPerInch_ = pixelsPerInch; }
-    void SetMonitor(int) override {}
+    void SetMonitor(int index) override { monitorIndex_ = index; }
     void KeepAwake() override;
     void HideIdleCursor(Duration delay) override;
     Loaded<std::string> WatchFolder(const std::string& folder) override;
@@ -91,6 +91,8 @@ private:
     std::deque<Event> events_;          // heard from the compositor, not yet taken
     std::optional<Rect> firstMonitor_;  // as last seen
     Point origin_;                      // where the window lies on the desktop
+    int scale_ = 1;                     // of the output it lies on
+    int monitorIndex_ = 0;
     bool keepAwake_ = false;
     std::optional<int> pixelsPerInch_;
     std::string title_;

@@ -159,14 +159,30 @@ void WaylandPresenter::Present(std::span<const Rect> areas) {
         spareNewest_ = true;
         return;
     }
+    if (scale_ != shownScale_) {
+        wl_surface_set_buffer_scale(surface_, scale_);
+        shownScale_ = scale_;
+    }
     wl_surface_attach(surface_, lent_->Handle, 0, 0);
-    for (const Rect& area : areas)
-        wl_surface_damage(surface_, area.Left, area.Top, area.Width, area.Height);
+    for (const Rect& area : areas) Damage(area);
     lent_->Busy = true;
     newest_ = std::exchange(lent_, nullptr);
     spareNewest_ = false;
     wl_surface_commit(surface_);
     wl_display_flush(display_);
+}
+
+// In the buffer's pixels where the compositor takes them (version 4 on), else in the surface's
+// logical pixels, rounded out.
+void WaylandPresenter::Damage(const Rect& area) {
+    if (wl_proxy_get_version(reinterpret_cast<wl_proxy*>(surface_)) >= 4) {
+        wl_surface_damage_buffer(surface_, area.Left, area.Top, area.Width, area.Height);
+        return;
+    }
+    const int left = area.Left / shownScale_, top = area.Top / shownScale_;
+    const int right = (area.Right() + shownScale_ - 1) / shownScale_;
+    const int bottom = (area.Bottom() + shownScale_ - 1) / shownScale_;
+    wl_surface_damage(surface_, left, top, right - left, bottom - top);
 }
 
 }  // namespace ui

@@ -37,6 +37,9 @@ public:
     Bitmap& Frame(int width, int height);
     // Shows the given rectangles of the frame.
     void Present(std::span<const Rect> areas);
+    // How many of the frame's pixels make one of the surface's logical pixels, from the next
+    // present on: an output of scale 2 shows a frame of twice the window's logical size.
+    void SetScale(int scale) { scale_ = scale; }
 
     // What the registry tells: the shared-memory global.
     void Announce(wl_registry* registry, unsigned name, const char* interface);
@@ -47,6 +50,7 @@ private:
     Buffer* FreeBuffer();
     void DropBuffers();
     void CatchUp(Buffer& buffer);
+    void Damage(const Rect& area);
     Rect Bounds() const { return {0, 0, width_, height_}; }
 
     wl_display* display_;
@@ -56,6 +60,8 @@ private:
     wl_shm* shm_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    int scale_ = 1;
+    int shownScale_ = 1;  // the surface's buffer scale as last set
     std::vector<std::unique_ptr<Buffer>> buffers_;
     Buffer* lent_ = nullptr;    // the buffer that Frame() lent, until Present()
     Buffer* newest_ = nullptr;  // the buffer shown last, which holds the newest frame

@@ -89,9 +89,10 @@ WaylandSeat::~WaylandSeat() {
     if (touch_) wl_touch_release(touch_);
 }
 
-void WaylandSeat::SetWindow(wl_surface* surface, const Rect& bounds) {
+void WaylandSeat::SetWindow(wl_surface* surface, const Rect& bounds, int scale) {
     window_ = surface;
     bounds_ = bounds;
+    scale_ = scale;
 }
 
 void WaylandSeat::ShowPointer(bool shown) {
@@ -119,9 +120,10 @@ void WaylandSeat::Capabilities(std::uint32_t capabilities) {
     }
 }
 
+// The compositor tells positions in logical pixels.
 Point WaylandSeat::OnDesktop(double x, double y) const {
-    return {bounds_.Left + static_cast<int>(std::floor(x)),
-            bounds_.Top + static_cast<int>(std::floor(y))};
+    return {bounds_.Left + static_cast<int>(std::floor(x * scale_)),
+            bounds_.Top + static_cast<int>(std::floor(y * scale_))};
 }
 
 void WaylandSeat::PointerEnter(std::uint32_t serial, wl_surface* surface, double x, double y) {
@@ -159,8 +161,8 @@ void WaylandSeat::Touch(Finger::Change change, std::int32_t id,
     const auto [x, y] = fingers_.contains(id) ? fingers_[id] : std::pair<double, double>{};
     if (change == Finger::Change::Up) fingers_.erase(id);
     if (change == Finger::Change::Cancel) fingers_.clear();
-    const auto fraction = [](double pixels, int length) {
-        return length > 0 ? static_cast<float>(pixels / length) : 0.0f;
+    const auto fraction = [this](double logical, int length) {
+        return length > 0 ? static_cast<float>(logical * scale_ / length) : 0.0f;
     };
     const Finger finger{change, 0, id, fraction(x, bounds_.Width), fraction(y, bounds_.Height)};
     if (std::optional<Event> event = taps_.Translate(finger, bounds_)) deliver_(*event);

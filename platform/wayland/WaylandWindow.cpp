@@ -51,9 +51,11 @@ WaylandWindow::~WaylandWindow() {
 
 // The window takes the size at once, as the toolkit composes for it; the compositor's configure
 // for the new output follows. The first commit, without a buffer, asks for the first configure.
-void WaylandWindow::FullScreen(wl_output* output, const Rect& size) {
+void WaylandWindow::FullScreen(wl_output* output, int scale, const Rect& size) {
     width_ = size.Width;
     height_ = size.Height;
+    scale_ = scale;
+    presenter_->SetScale(scale);
     xdg_toplevel_set_fullscreen(toplevel_, output);
     wl_surface_commit(surface_);
 }
@@ -70,14 +72,16 @@ void WaylandWindow::ToplevelConfigure(int width, int height) {
     offeredHeight_ = height;
 }
 
-// A size of 0 leaves the choice to the window: it keeps the one it has.
+// The compositor offers a size in logical pixels; a size of 0 leaves the choice to the window,
+// which keeps the one it has.
 void WaylandWindow::Configure(std::uint32_t serial) {
     xdg_surface_ack_configure(shellSurface_, serial);
     configured_ = true;
     if (offeredWidth_ <= 0 || offeredHeight_ <= 0) return;
-    if (offeredWidth_ == width_ && offeredHeight_ == height_) return;
-    width_ = offeredWidth_;
-    height_ = offeredHeight_;
+    const int width = offeredWidth_ * scale_, height = offeredHeight_ * scale_;
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
     resized_ = true;
 }
 

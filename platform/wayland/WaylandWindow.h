@@ -31,8 +31,9 @@ public:
     WaylandWindow& operator=(const WaylandWindow&) = delete;
 
     // Full screen on `output`, or where the compositor likes without one, with the size of
-    // `size` (only its width and height count) until the compositor gives another.
-    void FullScreen(wl_output* output, const Rect& size);
+    // `size` (only its width and height count, in the output's pixels) until the compositor
+    // gives another; `scale` of them make one of the compositor's logical pixels.
+    void FullScreen(wl_output* output, int scale, const Rect& size);
     // Whether the compositor has said how the window is to be shown.
     bool Configured() const { return configured_; }
     void SetTitle(const std::string& title);
@@ -59,8 +60,9 @@ private:
     xdg_surface* shellSurface_ = nullptr;
     xdg_toplevel* toplevel_ = nullptr;
     std::unique_ptr<WaylandPresenter> presenter_;
-    int width_ = 0;
+    int width_ = 0;  // in the output's pixels
     int height_ = 0;
+    int scale_ = 1;
     int offeredWidth_ = 0;  // by the compositor's last configure; 0: the window's own choice
     int offeredHeight_ = 0;
     bool configured_ = false;
