@@ -1,17 +1,23 @@
-// Decoding the background for screens of several sizes: libjpeg's scaled decoding on the smaller
-// ones, full size on the others, each beside a memcpy of the full-size picture's pixels run in
-// the same loop.
+// Decoding a picture for screens of several sizes: libjpeg's scaled decoding on the smaller ones,
+// full size on the others, each beside a memcpy of the full-size picture's pixels run in the same
+// loop. The embedded background (1024 x 768), and a large picture (the background scaled to
+// 3840 x 2880 and encoded at quality 90, 4:2:0).
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
 
 #include "assets/Pictures.h"
 #include "bench/Anchor.h"
+#include "bench/pictures/LargeJpeg.h"
 #include "pictures/Jpeg.h"
+#include "pictures/Picture.h"
 
 namespace {
 
-void DecodeForScreen(benchmark::State& state) {
+void DecodeForScreen(benchmark::State& state, std::span<const std::uint8_t> bytes) {
     const ui::Size screen{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
-    const auto bytes = assets::Bytes(assets::Picture::SpaceScene);
     const ui::JpegPicture full = *ui::DecodeJpeg(bytes, ui::kFullSize).Value;
     const std::size_t fullBytes =
         static_cast<std::size_t>(full.Pixels.Width()) * full.Pixels.Height() * sizeof(ui::Pixel);
@@ -23,7 +29,26 @@ void DecodeForScreen(benchmark::State& state) {
     });
     state.counters["decoded_width"] = decodedWidth;
 }
-BENCHMARK(DecodeForScreen)
+
+void DecodeSpaceSceneForScreen(benchmark::State& state) {
+    DecodeForScreen(state, assets::Bytes(assets::Picture::SpaceScene));
+}
+
+const std::vector<std::uint8_t>& LargePicture() {
+    static const std::vector<std::uint8_t> bytes = [] {
+        const ui::Bitmap scene = *ui::DecodeJpeg(assets::Bytes(assets::Picture::SpaceScene)).Value;
+        ui::Bitmap large(3840, 2880);
+        ui::DrawStretched(large, large.Bounds(), large.Bounds(), scene);
+        return bench::EncodeJpeg(large, 90);
+    }();
+    return bytes;
+}
+
+void DecodeLargePictureForScreen(benchmark::State& state) {
+    DecodeForScreen(state, LargePicture());
+}
+
+BENCHMARK(DecodeSpaceSceneForScreen)
     ->Args({128, 96})
     ->Args({256, 192})
     ->Args({384, 288})
@@ -32,6 +57,13 @@ BENCHMARK(DecodeForScreen)
     ->Args({768, 576})
     ->Args({896, 672})
     ->Args({1024, 768})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(DecodeLargePictureForScreen)
+    ->Args({640, 480})
+    ->Args({1280, 960})
+    ->Args({1920, 1080})
+    ->Args({2560, 1440})
+    ->Args({3840, 2160})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
