@@ -11,6 +11,12 @@ struct Point {
     friend bool operator==(Point, Point) = default;
 };
 
+struct Size {
+    int Width = 0;
+    int Height = 0;
+    friend bool operator==(Size, Size) = default;
+};
+
 struct Rect {
     int Left = 0;
     int Top = 0;

@@ -74,9 +74,24 @@ void ReadRows(Decoder& decoder, Bitmap& pixels) {
     }
 }
 
+// The smallest of libjpeg's scales M/8 whose output is at least `atLeast`; full size (8/8) when
+// no smaller one is. libjpeg computes the output size of each scale itself, rounding up.
+void ChooseScale(jpeg_decompress_struct& info, Size atLeast) {
+    constexpr unsigned kEighths = 8;
+    info.scale_denom = kEighths;
+    for (unsigned eighths = 1; eighths <= kEighths; ++eighths) {
+        info.scale_num = eighths;
+        jpeg_calc_output_dimensions(&info);
+        if (static_cast<long long>(info.output_width) >= atLeast.Width &&
+            static_cast<long long>(info.output_height) >= atLeast.Height)
+            return;
+    }
+}
+
 // Runs libjpeg from the headers to the last row. All it fills lives outside this frame, so the
 // jump back on an error skips no destructor.
-bool Run(Decoder& decoder, std::span<const std::uint8_t> bytes, Bitmap& pixels) {
+bool Run(Decoder& decoder, std::span<const std::uint8_t> bytes, Size atLeast,
+         JpegPicture& picture) {
     jpeg_decompress_struct& info = decoder.info;
     if (setjmp(decoder.errors.escape)) return false;
     jpeg_create_decompress(&info);
@@ -88,9 +103,12 @@ bool Run(Decoder& decoder, std::span<const std::uint8_t> bytes, Bitmap& pixels) 
     if (info.out_color_space != JCS_RGB && info.out_color_space != JCS_GRAYSCALE) {
         return decoder.Refuse("only colour and greyscale pictures are supported");
     }
+    picture.FullSize = {static_cast<int>(info.image_width), static_cast<int>(info.image_height)};
+    ChooseScale(info, atLeast);
     jpeg_start_decompress(&info);
-    pixels = Bitmap(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
-    ReadRows(decoder, pixels);
+    picture.Pixels =
+        Bitmap(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    ReadRows(decoder, picture.Pixels);
     jpeg_finish_decompress(&info);
     return true;
 }
@@ -101,11 +119,17 @@ bool LooksLikeJpeg(std::span<const std::uint8_t> bytes) {
     return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
 }
 
-Loaded<Bitmap> DecodeJpeg(std::span<const std::uint8_t> bytes) {
+Loaded<JpegPicture> DecodeJpeg(std::span<const std::uint8_t> bytes, Size atLeast) {
     Decoder decoder;
-    Bitmap pixels;
-    if (!Run(decoder, bytes, pixels)) return {.Error = decoder.Error()};
-    return {std::move(pixels)};
+    JpegPicture picture;
+    if (!Run(decoder, bytes, atLeast, picture)) return {.Error = decoder.Error()};
+    return {std::move(picture)};
+}
+
+Loaded<Bitmap> DecodeJpeg(std::span<const std::uint8_t> bytes) {
+    Loaded<JpegPicture> picture = DecodeJpeg(bytes, kFullSize);
+    if (!picture) return {.Error = picture.Error};
+    return {std::move(picture.Value->Pixels)};
 }
 
 }  // namespace ui

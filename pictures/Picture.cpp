@@ -1,5 +1,6 @@
 #include "pictures/Picture.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "pictures/Bmp.h"
@@ -21,19 +22,31 @@ Loaded<std::shared_ptr<const TGraphic>> FromBmp(std::span<const std::uint8_t> by
     return {std::make_shared<const TGraphic>(std::move(bmp.Value->Pixels), leftOut)};
 }
 
-Loaded<std::shared_ptr<const TGraphic>> FromJpeg(std::span<const std::uint8_t> bytes) {
-    Loaded<Bitmap> jpeg = DecodeJpeg(bytes);
+Loaded<std::shared_ptr<const TGraphic>> FromJpeg(std::span<const std::uint8_t> bytes,
+                                                 Size largestDrawn) {
+    Loaded<JpegPicture> jpeg = DecodeJpeg(bytes, largestDrawn);
     if (!jpeg) return {.Error = jpeg.Error};
-    const Pixel leftOut = BottomLeft(*jpeg.Value);
-    return {std::make_shared<const TGraphic>(std::move(*jpeg.Value), leftOut)};
+    const Pixel leftOut = BottomLeft(jpeg.Value->Pixels);
+    return {std::make_shared<const TGraphic>(std::move(jpeg.Value->Pixels), leftOut,
+                                             jpeg.Value->FullSize, bytes)};
 }
 
 }  // namespace
 
-Loaded<std::shared_ptr<const TGraphic>> LoadGraphic(std::span<const std::uint8_t> bytes) {
+Loaded<std::shared_ptr<const TGraphic>> LoadGraphic(std::span<const std::uint8_t> bytes,
+                                                    Size largestDrawn) {
     if (LooksLikeBmp(bytes)) return FromBmp(bytes);
-    if (LooksLikeJpeg(bytes)) return FromJpeg(bytes);
+    if (LooksLikeJpeg(bytes)) return FromJpeg(bytes, largestDrawn);
     return {.Error = "neither a BMP nor a JPEG picture"};
+}
+
+bool TGraphic::Covers(Size drawn) const {
+    return pixels_.Width() >= std::min(drawn.Width, Width()) &&
+           pixels_.Height() >= std::min(drawn.Height, Height());
+}
+
+Loaded<std::shared_ptr<const TGraphic>> TGraphic::DecodedFor(Size drawn) const {
+    return LoadGraphic(encoded_, drawn);
 }
 
 void DrawGraphic(Bitmap& target, const Rect& clip, Point origin, const TGraphic& graphic,

@@ -36,6 +36,15 @@ TFont WindowFontFor(int pixelsPerInch) {
     return font;
 }
 
+// The size of the largest monitor; the full size of any picture when there is none.
+Size LargestMonitor(Platform& platform) {
+    Size largest;
+    for (const Rect& monitor : platform.Monitors())
+        if (monitor.Width * monitor.Height > largest.Width * largest.Height)
+            largest = {monitor.Width, monitor.Height};
+    return largest == Size{} ? kFullSize : largest;
+}
+
 }  // namespace
 
 ElementBuilder::ElementBuilder(TForm& form, const WindowProperties& window) : form_(form) {
@@ -101,9 +110,12 @@ void ElementBuilder::Fill(TImage*& member, TWinControl& parent, const ElementPro
     member->SetStretch(s.Stretch);
     member->SetProportional(s.Proportional);
     member->SetCenter(s.Center);
+    // A stretched picture is decoded for the largest monitor, as the windows that stretch one
+    // cover a monitor; on a larger one the element decodes it again.
+    const Size drawn = s.Stretch ? LargestMonitor(form_.Owner().GetPlatform()) : kFullSize;
     // A damaged picture is told of once and left out; the element shows what lies beneath.
-    member->SetPicture(
-        ValueOrReport(LoadGraphic(assets::Bytes(e.Picture)), assets::FileName(e.Picture), {}));
+    member->SetPicture(ValueOrReport(LoadGraphic(assets::Bytes(e.Picture), drawn),
+                                     assets::FileName(e.Picture), {}));
 }
 
 void ElementBuilder::Fill(TTimer*& member, TWinControl&, const ElementProperties& e,

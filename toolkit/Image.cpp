@@ -1,6 +1,7 @@
 #include "toolkit/Image.h"
 
 #include <cassert>
+#include <utility>
 
 #include "toolkit/Change.h"
 
@@ -60,10 +61,21 @@ void TImage::Paint(Bitmap& target, const Rect& clip) {
     if (!picture_) return;
     if (stretch_) {
         Rect destination = DestinationRect().Offset(area.Left, area.Top);
+        KeepDecodedFor({destination.Width, destination.Height});
         DrawStretched(target, clip, destination, picture_->Pixels());
     } else {
+        KeepDecodedFor({picture_->Width(), picture_->Height()});
         DrawGraphic(target, clip, {area.Left, area.Top}, *picture_, transparent_);
     }
+}
+
+// A picture decoded for a smaller screen is decoded again once it is drawn larger, as after a
+// change to a larger monitor. It was decoded from the same data before, so only a lack of memory
+// can fail here; the smaller pixels are then drawn enlarged.
+void TImage::KeepDecodedFor(Size drawn) {
+    if (picture_->Covers(drawn)) return;
+    Loaded<std::shared_ptr<const TGraphic>> larger = picture_->DecodedFor(drawn);
+    if (larger) picture_ = std::move(*larger.Value);
 }
 
 }  // namespace ui

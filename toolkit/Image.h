@@ -1,5 +1,6 @@
 #pragma once
-// A picture element: shows one picture at its own size or scaled into the element.
+// A picture element: shows one picture at its own size or scaled into the element. A picture
+// decoded smaller than its own size is decoded again when the element must draw it larger.
 #include <memory>
 
 #include "pictures/Picture.h"
@@ -34,6 +35,7 @@ public:
 
 private:
     void AdjustSize();
+    void KeepDecodedFor(Size drawn);
 
     std::shared_ptr<const TGraphic> picture_;
     bool autoSize_ = false;

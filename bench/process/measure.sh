@@ -13,7 +13,9 @@
 #   one frame, and per 30 s beside the minimal SDL2 program redrawing a clock-sized box on a 1 s
 #   timer over the same minute (its window beneath the console's).
 # Prints a table and exits non-zero when a figure is over its budget.
-# Usage: bench/process/measure.sh [BUILD_DIR]   (default: build)
+# On a screen of another size only the start-up figures are taken, as the idle run clicks where
+# the frame lies at 1920 x 1080.
+# Usage: bench/process/measure.sh [BUILD_DIR [WIDTHxHEIGHT]]   (default: build 1920x1080)
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # shellcheck source=bench/process/lib.sh
 source "$root/bench/process/lib.sh"
@@ -26,7 +28,9 @@ for executable in "$program" "$tools/first_frame_probe" "$tools/minimal_sdl_wind
   [[ -x $executable ]] || e2e_fail "$executable is not built"
 done
 
-readonly WIDTH=1920 HEIGHT=1080
+screen=${2:-1920x1080}
+[[ $screen =~ ^[0-9]+x[0-9]+$ ]] || e2e_fail "not a screen size: $screen"
+readonly WIDTH=${screen%x*} HEIGHT=${screen#*x}
 readonly STARTS=9
 readonly IDLE_SECONDS=60
 readonly BUDGET_FIRST_FRAME_MS=300
@@ -108,6 +112,33 @@ anchor_start_ms=$(median <"$E2E_WORK/anchor.ns" | awk '{ printf "%.0f\n", $1 / 1
 console_range="$(sort -n "$E2E_WORK/console.ms" | sed -n '1p;$p' | paste -sd-)"
 anchor_range="$(sort -n "$E2E_WORK/anchor.ms" | sed -n '1p;$p' | paste -sd-)"
 
+start_rows=(
+  "first frame after the start, median of $STARTS|$console_ms ms ($console_range)|$anchor_ms ms ($anchor_range), minimal SDL2 window|$BUDGET_FIRST_FRAME_MS ms|$(verdict "$console_ms" "$BUDGET_FIRST_FRAME_MS")"
+  "processor time when the first frame shows|$console_first_cpu_ms ms|$anchor_first_cpu_ms ms, minimal SDL2 window ($first_cpu_ratio x)|-|"
+  "processor time to the settled first frame|$console_start_ms ms|$anchor_start_ms ms, minimal SDL2 window|-|"
+  "resident memory after the first frame|$start_mb MB|$anchor_mb MB, minimal SDL2 window|$BUDGET_RESIDENT_MB MB|$(verdict "$start_mb" "$BUDGET_RESIDENT_MB")"
+)
+
+# print_table ROW...: the figures, then how busy the machine was, for reading their spread; fails
+# when a figure is over its budget.
+print_table() {
+  local format='%-42s %-24s %-44s %-8s %s\n' row figure measured anchor budget result
+  # shellcheck disable=SC2059
+  printf "$format" figure console anchor budget verdict
+  for row in "$@"; do
+    IFS='|' read -r figure measured anchor budget result <<<"$row"
+    # shellcheck disable=SC2059
+    printf "$format" "$figure" "$measured" "$anchor" "$budget" "$result"
+  done
+  echo "load average (1, 5, 15 minutes): $(cut -d' ' -f1-3 /proc/loadavg)"
+  [[ $* != *OVER* ]]
+}
+
+if [[ $screen != 1920x1080 ]]; then
+  print_table "${start_rows[@]}"
+  exit
+fi
+
 # Idle with the bars and the Power Grid page shown, the ticking anchor beneath.
 e2e_start_program "$tools/minimal_sdl_window" "$WIDTH" "$HEIGHT" tick
 ticking_pid=$PROGRAM_PID
@@ -146,25 +177,10 @@ console_30s_ms=$(per_30s_ms "$console_ns")
 ticking_30s_ms=$(per_30s_ms "$ticking_ns")
 idle_ratio=$(awk -v a="$console_ns" -v b="$ticking_ns" 'BEGIN { printf "%.2f\n", a / b }')
 rows=(
-  "first frame after the start, median of $STARTS|$console_ms ms ($console_range)|$anchor_ms ms ($anchor_range), minimal SDL2 window|$BUDGET_FIRST_FRAME_MS ms|$(verdict "$console_ms" "$BUDGET_FIRST_FRAME_MS")"
-  "processor time when the first frame shows|$console_first_cpu_ms ms|$anchor_first_cpu_ms ms, minimal SDL2 window ($first_cpu_ratio x)|-|"
-  "processor time to the settled first frame|$console_start_ms ms|$anchor_start_ms ms, minimal SDL2 window|-|"
-  "resident memory after the first frame|$start_mb MB|$anchor_mb MB, minimal SDL2 window|$BUDGET_RESIDENT_MB MB|$(verdict "$start_mb" "$BUDGET_RESIDENT_MB")"
+  "${start_rows[@]}"
   "resident memory, bars and a page shown|$page_mb MB|$anchor_mb MB, minimal SDL2 window|$BUDGET_RESIDENT_MB MB|$(verdict "$page_mb" "$BUDGET_RESIDENT_MB")"
   "processor, idle $IDLE_SECONDS s, the console|$console_percent % of a core|$(as_frame_copies "$console_ns") frame copies ($copy_us µs each)|$BUDGET_IDLE_CPU_PERCENT %|$(verdict "$console_percent" "$BUDGET_IDLE_CPU_PERCENT")"
   "processor per 30 s idle, clock ticking|$console_30s_ms ms|$ticking_30s_ms ms, minimal SDL2, 1 s timer ($idle_ratio x)|$BUDGET_IDLE_RATIO x|$(verdict "$idle_ratio" "$BUDGET_IDLE_RATIO")"
   "processor, idle $IDLE_SECONDS s, Xvfb|$xvfb_percent % of a core|$(as_frame_copies "$xvfb_ns") frame copies|-|"
 )
-format='%-42s %-24s %-44s %-8s %s\n'
-# shellcheck disable=SC2059
-printf "$format" figure console anchor budget verdict
-for row in "${rows[@]}"; do
-  IFS='|' read -r figure measured anchor budget result <<<"$row"
-  # shellcheck disable=SC2059
-  printf "$format" "$figure" "$measured" "$anchor" "$budget" "$result"
-done
-
-# How busy the machine was, for reading the spread of the figures.
-echo "load average (1, 5, 15 minutes): $(cut -d' ' -f1-3 /proc/loadavg)"
-
-[[ ${rows[*]} != *OVER* ]]
+print_table "${rows[@]}"

@@ -173,6 +173,10 @@ TEST(SpaceScene, DamagedFilesGiveAnErrorAndNoPixels) {
         const auto graphic = ui::LoadGraphic(damage.bytes);
         EXPECT_FALSE(graphic);
         EXPECT_EQ(graphic.Error, decoded.Error);
+        // Decoded smaller, every byte of the data is still read.
+        const auto small = ui::LoadGraphic(damage.bytes, {128, 96});
+        EXPECT_FALSE(small);
+        EXPECT_EQ(small.Error, decoded.Error);
     }
     EXPECT_EQ(ui::DecodeJpeg(half).Error.rfind("JPEG: ", 0), 0u) << ui::DecodeJpeg(half).Error;
 }

@@ -2,6 +2,9 @@
 // scaled to them, and a frame that is shown is laid out on them again.
 #include <gtest/gtest.h>
 
+#include "assets/Pictures.h"
+#include "pictures/Jpeg.h"
+#include "pictures/Picture.h"
 #include "tests/scenario/Steps.h"
 
 namespace scenario {
@@ -81,6 +84,39 @@ TEST_F(DisplayChange, TheFrameAndThePageAreLaidOutOnTheNewBounds) {
         EXPECT_EQ(FormSystem->Top() + FormSystem->Panel1->Top() + FormSystem->Panel1->Height(),
                   FormLeft->Top() + FormLeft->Panel12->Top() + FormLeft->Panel12->Height());
     }
+}
+
+// The picture stretched into `destination` of a black frame of `size`.
+ui::Bitmap Fitted(const ui::Bitmap& picture, ui::Rect destination, ui::Size size) {
+    ui::Bitmap frame(size.Width, size.Height);
+    ui::DrawStretched(frame, frame.Bounds(), destination, picture);
+    return frame;
+}
+
+void ExpectFrame(const ui::Bitmap& shown, const ui::Bitmap& expected) {
+    ASSERT_EQ(shown.Width(), expected.Width());
+    ASSERT_EQ(shown.Height(), expected.Height());
+    for (int y = 0; y < expected.Height(); ++y)
+        for (int x = 0; x < expected.Width(); ++x)
+            ASSERT_EQ(shown.At(x, y) & 0xFFFFFF, expected.At(x, y)) << x << ", " << y;
+}
+
+// On a small monitor the picture is decoded only as large as it is shown; moved to a larger
+// monitor, it is decoded again and shows as a console started there shows it.
+TEST(DisplayChangeOfAScaledPicture, ALargerMonitorShowsThePictureDecodedAgain) {
+    ConfigFolder folder;
+    Console console(ui::HeadlessPlatform::Options{.Monitors = {{0, 0, 640, 480}}});
+    const auto scene = assets::Bytes(assets::Picture::SpaceScene);
+    EXPECT_EQ(FormBack->Image1->Picture()->Pixels().Width(), 640);
+    ExpectFrame(console.Frame(), Fitted(ui::DecodeJpeg(scene, {640, 480}).Value->Pixels,
+                                        {0, 0, 640, 480}, {640, 480}));
+
+    console.Platform().SetMonitors({{0, 0, 1920, 1080}});
+    console.Platform().Inject({.Kind = ui::Event::Type::DisplayChanged});
+    console.Application().ProcessMessages();
+    EXPECT_EQ(FormBack->Image1->Picture()->Pixels().Width(), 1024);
+    ExpectFrame(console.Frame(),
+                Fitted(*ui::DecodeJpeg(scene).Value, {240, 0, 1439, 1080}, {1920, 1080}));
 }
 
 }  // namespace
