@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Under sway, an output that changes its mode while the console shows the frame (1024 x 768 to
 # 800 x 600): natively and through XWayland, the console takes the new size and looks as it
-# does when started on a plain X server of that size (the title fitted to the narrower top bar),
-# but for the clock. sway runs nested in
+# does after the same change on a plain X server (the title fitted to the narrower top bar), but
+# for the clock. sway runs nested in
 # Xvfb, as the unprivileged user nobody when the test runs as root; without sway the test is
 # skipped (exit code 77) with the reason.
 # Usage: sway_display_change.sh BUILD_DIR
@@ -11,15 +11,31 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 program="$1/opconsole"
 e2e_compositor_user sway "$program"
 
-# What the console shows on X11 at 800 x 600; its top bar over the picture there.
+# What the console shows on X11 after the same change, made with xrandr: the picture, decoded
+# for the larger screen it started on, is stretched from the same pixels.
 readonly TOP_BAR_AT_30_30_800=CB7E08
 reference="$E2E_WORK/x11-800x600.png"
 shot="$E2E_WORK/screen.png"
-e2e_start_xvfb 800x600
+e2e_start_xvfb 1024x768
+xrandr --newmode m800x600 40.00 800 840 968 1056 600 601 605 628 +hsync +vsync
+xrandr --addmode screen m800x600
 e2e_start_program "$program" --show-frame
 e2e_wait_window
+e2e_wait_pixel "$shot" 30 30 "$E2E_TOP_BAR_AT_30_30" >/dev/null
+xrandr --output screen --mode m800x600
 e2e_wait_pixel "$shot" 30 30 "$TOP_BAR_AT_30_30_800" >/dev/null
-cp "$shot" "$reference"
+# Settled: two screenshots in a row alike, but for the clock.
+settled() {
+  e2e_screenshot "$shot.next"
+  local area same=0
+  for area in 800x50+0+0 800x525+0+75; do
+    [[ $(compare -metric AE "$shot[$area]" "$shot.next[$area]" null: 2>&1) == 0 ]] || same=1
+  done
+  mv "$shot.next" "$shot"
+  return "$same"
+}
+e2e_wait_until settled || e2e_fail "the X server's screen did not settle after the change"
+convert "$shot" -crop 800x600+0+0 +repage "$reference"
 e2e_stop_program TERM
 kill -TERM "$XVFB_PID"
 wait "$XVFB_PID" || true
