@@ -125,12 +125,11 @@ void WaylandOutputs::Describe(Output& output) {
     zxdg_output_v1_add_listener(output.Logical, &kLogicalListener, &output);
 }
 
-bool WaylandOutputs::Forget(std::uint32_t name) {
+void WaylandOutputs::Forget(std::uint32_t name) {
     const auto gone = std::ranges::find(outputs_, name, [](const auto& o) { return o->Name; });
-    if (gone == outputs_.end()) return false;
+    if (gone == outputs_.end()) return;
     outputs_.erase(gone);
     changed_ = true;
-    return true;
 }
 
 std::vector<Rect> WaylandOutputs::Monitors() const {

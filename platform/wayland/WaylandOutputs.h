@@ -27,8 +27,8 @@ public:
     // What the registry announces: an output, or the manager of their logical geometry.
     void BindOutput(wl_registry* registry, std::uint32_t name, std::uint32_t version);
     void BindManager(wl_registry* registry, std::uint32_t name);
-    // What the registry withdraws; whether it was an output.
-    bool Forget(std::uint32_t name);
+    // What the registry withdraws: an output, or any other global, which changes nothing.
+    void Forget(std::uint32_t name);
 
     // The outputs that the compositor has described so far.
     std::vector<Rect> Monitors() const;
