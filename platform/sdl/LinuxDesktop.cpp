@@ -219,17 +219,10 @@ private:
     // for (some show every new window on the monitor that has the focus) loses the window: the
     // console places it itself from then on. Done on SDL's connection, after SDL's own requests
     // to leave the full-screen state, so that the server takes them in this order.
-    // Only a window that asked for the full-screen state is looked at, and only until the
-    // manager shows it where it was wanted, so that later news cost no round trips.
     void KeepPlacement() {
         if (placedByUs_ || !wantedArea_) return;
-        if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) return;
         const std::optional<Rect> shown = X11FullScreenBounds(*x11_);
-        if (!shown) return;
-        if (*shown == *wantedArea_) {
-            wantedArea_.reset();
-            return;
-        }
+        if (!shown || *shown == *wantedArea_) return;
         placedByUs_ = true;
         SDL_SetWindowFullscreen(window_, 0);
         X11PlaceUnmanaged(*x11_, *wantedArea_);
@@ -281,9 +274,9 @@ private:
     bool listening_ = false;           // whether the watch was opened
     TimePoint nextDisplayLook_;        // without news from a display server
     bool keepAbove_ = false;
-    std::optional<Rect> wantedArea_;  // where the console shows the window, until it lies there
-    bool placedByUs_ = false;         // rather than by the window manager
-    bool idleToInhibit_ = false;      // by a connection of our own, at the next wait
+    std::optional<Rect> wantedArea_;                // where the console shows the window
+    bool placedByUs_ = false;                       // rather than by the window manager
+    bool idleToInhibit_ = false;                    // by a connection of our own, at the next wait
     std::unique_ptr<IdleInhibitor> idleInhibitor_;  // where the compositor is behind XWayland
     std::optional<TimePoint> stackingLook_;         // when to see whether the window is covered
     TimePoint lastRaise_;
