@@ -29,6 +29,7 @@ struct Rect {
     bool Contains(Point p) const {
         return p.X >= Left && p.X < Right() && p.Y >= Top && p.Y < Bottom();
     }
+    Point Middle() const { return {Left + Width / 2, Top + Height / 2}; }
     Rect Offset(int dx, int dy) const { return {Left + dx, Top + dy, Width, Height}; }
     friend bool operator==(const Rect&, const Rect&) = default;
 };

@@ -45,6 +45,9 @@ public:
     // The monitors in the system's own order, whole rectangles; nothing where SDL's list is the
     // best there is.
     virtual std::optional<std::vector<Rect>> Monitors() = 0;
+    // The outputs, each a whole screen, as they are now; nothing where SDL's list is the best
+    // there is.
+    virtual std::optional<std::vector<Rect>> Outputs() = 0;
     // The resolution the desktop asks for on `monitor`, as other programs read it; nothing where
     // it asks for none.
     virtual std::optional<int> PixelsPerInch(const Rect& monitor) = 0;

@@ -91,6 +91,11 @@ public:
         if (_XDisplay* display = X11MonitorSource()) return X11Monitors(display);
         return std::nullopt;
     }
+    // SDL's own list keeps the modes the outputs had when it started.
+    std::optional<std::vector<Rect>> Outputs() override {
+        if (_XDisplay* display = X11MonitorSource()) return X11Outputs(display);
+        return std::nullopt;
+    }
 
     // What SDL reports is worked out from the physical size that the monitor claims, which is
     // often made up (virtual servers, projectors, missing EDID data); taking it would scale by
@@ -219,10 +224,19 @@ private:
     // for (some show every new window on the monitor that has the focus) loses the window: the
     // console places it itself from then on. Done on SDL's connection, after SDL's own requests
     // to leave the full-screen state, so that the server takes them in this order.
+    // While a monitor changes size, the manager may show the window at the monitor's old bounds
+    // for a moment: a window that holds the wanted area's middle is on the right monitor. Once it
+    // lies where it was wanted, later news cost no more round trips.
     void KeepPlacement() {
         if (placedByUs_ || !wantedArea_) return;
+        if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) return;
         const std::optional<Rect> shown = X11FullScreenBounds(*x11_);
-        if (!shown || *shown == *wantedArea_) return;
+        if (!shown) return;
+        if (*shown == *wantedArea_) {
+            wantedArea_.reset();
+            return;
+        }
+        if (shown->Contains(wantedArea_->Middle())) return;
         placedByUs_ = true;
         SDL_SetWindowFullscreen(window_, 0);
         X11PlaceUnmanaged(*x11_, *wantedArea_);
@@ -274,7 +288,7 @@ private:
     bool listening_ = false;           // whether the watch was opened
     TimePoint nextDisplayLook_;        // without news from a display server
     bool keepAbove_ = false;
-    std::optional<Rect> wantedArea_;                // where the console shows the window
+    std::optional<Rect> wantedArea_;                // where the window goes, until it lies there
     bool placedByUs_ = false;                       // rather than by the window manager
     bool idleToInhibit_ = false;                    // by a connection of our own, at the next wait
     std::unique_ptr<IdleInhibitor> idleInhibitor_;  // where the compositor is behind XWayland

@@ -71,7 +71,7 @@ bool Lendable(const SDL_Surface* surface) {
            surface->pitch % static_cast<int>(sizeof(Pixel)) == 0;
 }
 
-// The monitors as SDL lists them: one for each output.
+// The outputs as SDL has them.
 std::vector<Rect> SdlDisplays() {
     std::vector<Rect> displays;
     const int count = SDL_GetNumVideoDisplays();
@@ -268,12 +268,13 @@ Point SdlPlatform::OnDesktop(int windowX, int windowY) const {
 
 void SdlPlatform::ShowWindow(const Rect& desktopArea) {
     const std::vector<Rect> monitors = Monitors();
-    // SDL's full-screen state covers one of its own displays, a whole output: a monitor that
-    // `xrandr --setmonitor` made of a part of one is covered by the borderless window alone.
-    const std::vector<Rect> displays = SdlDisplays();
+    // The full-screen state covers a whole output: a monitor that `xrandr --setmonitor` made of
+    // a part of one is covered by the borderless window alone.
+    const std::optional<std::vector<Rect>> desktopOutputs = desktop_->Outputs();
+    const std::vector<Rect> outputs = desktopOutputs ? *desktopOutputs : SdlDisplays();
     const bool wholeMonitor =
         std::find(monitors.begin(), monitors.end(), desktopArea) != monitors.end() &&
-        std::find(displays.begin(), displays.end(), desktopArea) != displays.end();
+        std::find(outputs.begin(), outputs.end(), desktopArea) != outputs.end();
     desktop_->WindowWanted(desktopArea);
     if (!window_) {
         window_ = OpenWindow(*desktop_, Utf8Text(title_), desktopArea, wholeMonitor);

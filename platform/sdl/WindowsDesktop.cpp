@@ -39,6 +39,7 @@ public:
 
     // SDL puts the primary monitor first; the console counts them as Windows lists them.
     std::optional<std::vector<Rect>> Monitors() override { return WindowsMonitors(); }
+    std::optional<std::vector<Rect>> Outputs() override { return std::nullopt; }
 
     // The process is aware of each monitor's resolution (per-monitor, version 2), so Windows
     // tells the one the user chose for the monitor rather than 96 for all.

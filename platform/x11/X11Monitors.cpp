@@ -22,6 +22,23 @@ std::optional<std::vector<Rect>> X11Monitors(Display* display) {
     return bounds;
 }
 
+std::optional<std::vector<Rect>> X11Outputs(Display* display) {
+    XRRScreenResources* resources =
+        XRRGetScreenResourcesCurrent(display, DefaultRootWindow(display));
+    if (!resources) return std::nullopt;
+    std::vector<Rect> bounds;
+    for (int index = 0; index < resources->ncrtc; ++index) {
+        XRRCrtcInfo* crtc = XRRGetCrtcInfo(display, resources, resources->crtcs[index]);
+        if (!crtc) continue;
+        if (crtc->mode != None)
+            bounds.push_back(
+                {crtc->x, crtc->y, static_cast<int>(crtc->width), static_cast<int>(crtc->height)});
+        XRRFreeCrtcInfo(crtc);
+    }
+    XRRFreeScreenResources(resources);
+    return bounds;
+}
+
 void X11DisplayCloser::operator()(Display* display) const { XCloseDisplay(display); }
 
 X11Connection OpenX11Connection() { return X11Connection(XOpenDisplay(nullptr)); }

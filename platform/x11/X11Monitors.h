@@ -16,6 +16,9 @@ namespace ui {
 // These are RandR 1.5's monitors, as `xrandr --listmonitors` shows them: also the parts that
 // `xrandr --setmonitor` splits an output into, as video walls are driven.
 std::optional<std::vector<Rect>> X11Monitors(_XDisplay* display);
+// The areas that the display's outputs show now, each a whole screen that a window manager can
+// make a window full screen on; nothing where the server cannot say.
+std::optional<std::vector<Rect>> X11Outputs(_XDisplay* display);
 
 struct X11DisplayCloser {
     void operator()(_XDisplay* display) const;

@@ -2,9 +2,9 @@
 # Under sway, an output that changes its mode while the console shows the frame (1024 x 768 to
 # 800 x 600): natively and through XWayland, the console takes the new size and looks as it
 # does after the same change on a plain X server (the title fitted to the narrower top bar), but
-# for the clock. sway runs nested in
-# Xvfb, as the unprivileged user nobody when the test runs as root; without sway the test is
-# skipped (exit code 77) with the reason.
+# for the clock; its window stays full screen throughout, with no frame shown for a moment.
+# sway runs nested in Xvfb, as the unprivileged user nobody when the test runs as root; without
+# sway the test is skipped (exit code 77) with the reason.
 # Usage: sway_display_change.sh BUILD_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
@@ -60,10 +60,23 @@ follows_mode_change() {
   "${SWAY[@]}" output X11-1 resolution 1024x768 >/dev/null
   e2e_sway_exec "$@" --show-frame
   e2e_wait_until frame_shown || e2e_fail "$what: the console did not show: $(cat "$SWAY_STDERR_FILE")"
+  # sway tells of every window's leaving or taking the full-screen state; it listens once a
+  # mark set on the focused window, the console, is told of.
+  "${SWAY[@]}" -r -t subscribe -m '["window"]' >"$E2E_WORK/window-news" &
+  local listener=$!
+  listening() {
+    "${SWAY[@]}" -- mark --add --toggle listening >/dev/null
+    grep -q '"change": *"mark"' "$E2E_WORK/window-news"
+  }
+  e2e_wait_until listening || e2e_fail "$what: sway told nothing of the console's window"
   "${SWAY[@]}" output X11-1 resolution 800x600 >/dev/null
   e2e_wait_until like_reference ||
     e2e_fail "$what: after the change $(compare -metric AE "$shot[800x600+0+0]" "$reference" null: 2>&1) pixels differ from X11 at 800 x 600; stderr: $(cat "$SWAY_STDERR_FILE")"
   echo "ok: $what: the console follows the output to 800 x 600"
+  kill "$listener"
+  wait "$listener" 2>/dev/null || true
+  e2e_expect "$what: the window's changes of the full-screen state during the change" 0 \
+    "$(grep -c '"change": *"fullscreen_mode"' "$E2E_WORK/window-news")"
   e2e_sway_stop
   e2e_expect "$what: exit code" 0 "$(cat "$SWAY_STATUS_FILE")"
 }
