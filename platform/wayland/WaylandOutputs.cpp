@@ -3,6 +3,7 @@
 #include <wayland-client.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -35,11 +36,22 @@ struct WaylandOutputs::Output {
         const int height = (Turned ? Width : Height) / Scale;
         return {Position.X, Position.Y, width, height};
     }
-    // The same in the output's own pixels, which the console draws in.
-    Rect Bounds() const {
+    // How many of the console's pixels make one logical pixel.
+    double PixelsPerLogical(bool fractional) const {
+        const int modeWidth = Turned ? Height : Width;
+        if (fractional && LogicalSize && LogicalSize->Width > 0 && modeWidth > 0)
+            return static_cast<double>(modeWidth) / LogicalSize->Width;
+        return Scale;
+    }
+    // The logical bounds in the console's pixels: the output's own ones where fractions count.
+    Rect Bounds(bool fractional) const {
         const Rect logical = LogicalBounds();
-        return {logical.Left * Scale, logical.Top * Scale, logical.Width * Scale,
-                logical.Height * Scale};
+        const double scale = PixelsPerLogical(fractional);
+        const auto pixels = [scale](int logical) {
+            return static_cast<int>(std::lround(logical * scale));
+        };
+        return {pixels(logical.Left), pixels(logical.Top), pixels(logical.Width),
+                pixels(logical.Height)};
     }
 
     ~Output() {
@@ -135,13 +147,14 @@ void WaylandOutputs::Forget(std::uint32_t name) {
 std::vector<Rect> WaylandOutputs::Monitors() const {
     std::vector<Rect> monitors;
     for (const auto& output : outputs_)
-        if (output->Described) monitors.push_back(output->Bounds());
+        if (output->Described) monitors.push_back(output->Bounds(fractional_));
     return monitors;
 }
 
 WaylandOutputs::Place WaylandOutputs::OutputAt(const Rect& bounds) const {
     for (const auto& output : outputs_)
-        if (output->Described && output->Bounds() == bounds) return {output->Handle, output->Scale};
+        if (output->Described && output->Bounds(fractional_) == bounds)
+            return {output->Handle, output->PixelsPerLogical(fractional_)};
     return {};
 }
 

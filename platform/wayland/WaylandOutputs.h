@@ -4,7 +4,10 @@
 // compositor places outputs in logical pixels (xdg-output, else the output's mode divided by its
 // scale); a monitor is that times the output's scale, the pixels the console draws for it, so
 // that an output of scale 2 gets a window of twice the logical size, drawn at twice the
-// resolution.
+// resolution. Where the window's size in logical pixels can be set apart from its buffer's
+// (wp_viewporter), a fractional scale is the output's mode over its logical size, and the
+// console draws in the output's own pixels; elsewhere it is the next whole one that the
+// compositor tells, and the compositor shrinks what the console draws.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -27,6 +30,8 @@ public:
     // What the registry announces: an output, or the manager of their logical geometry.
     void BindOutput(wl_registry* registry, std::uint32_t name, std::uint32_t version);
     void BindManager(wl_registry* registry, std::uint32_t name);
+    // The compositor can show a buffer at another size: scales may be fractions.
+    void AllowFractionalScales() { fractional_ = true; }
     // What the registry withdraws: an output, or any other global, which changes nothing.
     void Forget(std::uint32_t name);
 
@@ -35,7 +40,7 @@ public:
     // The output whose monitor is `bounds`, and its scale; none, at scale 1, for other bounds.
     struct Place {
         wl_output* Output = nullptr;
-        int Scale = 1;
+        double Scale = 1;
     };
     Place OutputAt(const Rect& bounds) const;
     // Whether an output changed, came or went since the last call.
@@ -51,6 +56,7 @@ private:
     std::vector<std::unique_ptr<Output>> outputs_;
     zxdg_output_manager_v1* manager_ = nullptr;
     bool changed_ = false;
+    bool fractional_ = false;
 };
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <wayland-client.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -19,6 +20,7 @@
 
 // Written by wayland-scanner into the build folder, as the protocol's library would ship it.
 #include <idle-inhibit-unstable-v1-client-protocol.h>
+#include <viewporter-client-protocol.h>
 #include <xdg-output-unstable-v1-client-protocol.h>
 #include <xdg-shell-client-protocol.h>
 
@@ -86,6 +88,7 @@ WaylandPlatform::WaylandPlatform(wl_display* display) : display_(display) {
 WaylandPlatform::~WaylandPlatform() {
     if (inhibitor_) zwp_idle_inhibitor_v1_destroy(inhibitor_);
     window_.reset();
+    if (viewporter_) wp_viewporter_destroy(viewporter_);
     seat_.reset();
     outputs_.reset();
     if (seatHandle_) wl_seat_release(seatHandle_);
@@ -115,6 +118,9 @@ void WaylandPlatform::Announce(wl_registry* registry, std::uint32_t name, const 
     } else if (Is(interface, zwp_idle_inhibit_manager_v1_interface) && !idleManager_) {
         idleManager_ = Bind<zwp_idle_inhibit_manager_v1>(registry, name,
                                                          zwp_idle_inhibit_manager_v1_interface, 1);
+    } else if (Is(interface, wp_viewporter_interface) && !viewporter_) {
+        viewporter_ = Bind<wp_viewporter>(registry, name, wp_viewporter_interface, 1);
+        outputs_->AllowFractionalScales();
     } else if (Is(interface, wl_output_interface) && version >= 2) {
         outputs_->BindOutput(registry, name, version);
     } else if (Is(interface, zxdg_output_manager_v1_interface)) {
@@ -178,12 +184,14 @@ void WaylandPlatform::AnswerRequests(
 std::vector<Rect> WaylandPlatform::Monitors() { return outputs_->Monitors(); }
 
 // The one chosen, else the design resolution times the scale of the console's output: an output
-// of scale 2 shows everything twice as large, in as many more pixels.
+// of scale 2 shows everything twice as large, in as many more pixels, one of 1.5 half as large
+// again.
 int WaylandPlatform::PixelsPerInch() {
     if (pixelsPerInch_) return *pixelsPerInch_;
     const std::vector<Rect> monitors = Monitors();
     const bool known = monitorIndex_ >= 0 && monitorIndex_ < static_cast<int>(monitors.size());
-    return 96 * (known ? outputs_->OutputAt(monitors[monitorIndex_]).Scale : 1);
+    const double scale = known ? outputs_->OutputAt(monitors[monitorIndex_]).Scale : 1;
+    return static_cast<int>(std::lround(96 * scale));
 }
 
 TimePoint WaylandPlatform::Now() { return Clock::now(); }
@@ -271,7 +279,8 @@ void WaylandPlatform::Wait(std::optional<Duration> timeout) {
 // first configure is awaited, so that the first frame has the size it gives.
 void WaylandPlatform::ShowWindow(const Rect& desktopArea) {
     if (!window_) {
-        window_ = std::make_unique<WaylandWindow>(display_, compositor_, shell_, Utf8Text(title_));
+        window_ = std::make_unique<WaylandWindow>(display_, compositor_, shell_, viewporter_,
+                                                  Utf8Text(title_));
         InhibitIdle();
     }
     const WaylandOutputs::Place place = outputs_->OutputAt(desktopArea);

@@ -22,6 +22,7 @@ struct wl_display;
 struct wl_registry;
 struct wl_seat;
 struct wl_shm;
+struct wp_viewporter;
 struct xdg_wm_base;
 struct zwp_idle_inhibit_manager_v1;
 struct zwp_idle_inhibitor_v1;
@@ -84,6 +85,7 @@ private:
     wl_seat* seatHandle_ = nullptr;
     zwp_idle_inhibit_manager_v1* idleManager_ = nullptr;
     zwp_idle_inhibitor_v1* inhibitor_ = nullptr;
+    wp_viewporter* viewporter_ = nullptr;
     // Each of these is let go before the connection they live on.
     std::unique_ptr<WaylandOutputs> outputs_ = std::make_unique<WaylandOutputs>();
     std::unique_ptr<WaylandSeat> seat_;
@@ -91,7 +93,7 @@ private:
     std::deque<Event> events_;          // heard from the compositor, not yet taken
     std::optional<Rect> firstMonitor_;  // as last seen
     Point origin_;                      // where the window lies on the desktop
-    int scale_ = 1;                     // of the output it lies on
+    double scale_ = 1;                  // of the output it lies on
     int monitorIndex_ = 0;
     bool keepAwake_ = false;
     std::optional<int> pixelsPerInch_;

@@ -89,7 +89,7 @@ WaylandSeat::~WaylandSeat() {
     if (touch_) wl_touch_release(touch_);
 }
 
-void WaylandSeat::SetWindow(wl_surface* surface, const Rect& bounds, int scale) {
+void WaylandSeat::SetWindow(wl_surface* surface, const Rect& bounds, double scale) {
     window_ = surface;
     bounds_ = bounds;
     scale_ = scale;

@@ -34,7 +34,7 @@ public:
 
     // The window's surface and where it lies on the desktop, for the events' coordinates;
     // `scale` of its pixels make one of the compositor's logical pixels.
-    void SetWindow(wl_surface* surface, const Rect& bounds, int scale);
+    void SetWindow(wl_surface* surface, const Rect& bounds, double scale);
     // Shows the arrow over the window, or nothing.
     void ShowPointer(bool shown);
 
@@ -59,7 +59,7 @@ private:
     wl_touch* touch_ = nullptr;
     wl_surface* window_ = nullptr;
     Rect bounds_;
-    int scale_ = 1;
+    double scale_ = 1;
     // The pointer over the window: the serial of its entry, which setting its image needs.
     std::optional<std::uint32_t> enterSerial_;
     Point pointerAt_;

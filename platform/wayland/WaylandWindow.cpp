@@ -2,9 +2,11 @@
 
 #include <wayland-client.h>
 
+#include <cmath>
 #include <utility>
 
 // Written by wayland-scanner into the build folder, as the protocol's library would ship it.
+#include <viewporter-client-protocol.h>
 #include <xdg-shell-client-protocol.h>
 
 namespace ui {
@@ -31,8 +33,9 @@ const xdg_toplevel_listener kToplevelListener{.configure = OnToplevelConfigure,
 }  // namespace
 
 WaylandWindow::WaylandWindow(wl_display* display, wl_compositor* compositor, xdg_wm_base* shell,
-                             const std::string& title) {
+                             wp_viewporter* viewporter, const std::string& title) {
     surface_ = wl_compositor_create_surface(compositor);
+    if (viewporter) viewport_ = wp_viewporter_get_viewport(viewporter, surface_);
     shellSurface_ = xdg_wm_base_get_xdg_surface(shell, surface_);
     xdg_surface_add_listener(shellSurface_, &kSurfaceListener, this);
     toplevel_ = xdg_surface_get_toplevel(shellSurface_);
@@ -46,16 +49,18 @@ WaylandWindow::~WaylandWindow() {
     presenter_.reset();
     xdg_toplevel_destroy(toplevel_);
     xdg_surface_destroy(shellSurface_);
+    if (viewport_) wp_viewport_destroy(viewport_);
     wl_surface_destroy(surface_);
 }
 
 // The window takes the size at once, as the toolkit composes for it; the compositor's configure
 // for the new output follows. The first commit, without a buffer, asks for the first configure.
-void WaylandWindow::FullScreen(wl_output* output, int scale, const Rect& size) {
+void WaylandWindow::FullScreen(wl_output* output, double scale, const Rect& size) {
     width_ = size.Width;
     height_ = size.Height;
     scale_ = scale;
-    presenter_->SetScale(scale);
+    presenter_->SetScale(Fractional() ? 1 : static_cast<int>(scale));
+    if (viewport_ && !Fractional()) wp_viewport_set_destination(viewport_, -1, -1);
     xdg_toplevel_set_fullscreen(toplevel_, output);
     wl_surface_commit(surface_);
 }
@@ -72,13 +77,18 @@ void WaylandWindow::ToplevelConfigure(int width, int height) {
     offeredHeight_ = height;
 }
 
+bool WaylandWindow::Fractional() const { return viewport_ && scale_ != std::floor(scale_); }
+
 // The compositor offers a size in logical pixels; a size of 0 leaves the choice to the window,
-// which keeps the one it has.
+// which keeps the one it has. At a fractional scale the viewport gives the surface that size,
+// with the buffer that comes next.
 void WaylandWindow::Configure(std::uint32_t serial) {
     xdg_surface_ack_configure(shellSurface_, serial);
     configured_ = true;
     if (offeredWidth_ <= 0 || offeredHeight_ <= 0) return;
-    const int width = offeredWidth_ * scale_, height = offeredHeight_ * scale_;
+    if (Fractional()) wp_viewport_set_destination(viewport_, offeredWidth_, offeredHeight_);
+    const int width = static_cast<int>(std::lround(offeredWidth_ * scale_));
+    const int height = static_cast<int>(std::lround(offeredHeight_ * scale_));
     if (width == width_ && height == height_) return;
     width_ = width;
     height_ = height;

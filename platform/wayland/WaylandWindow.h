@@ -1,7 +1,8 @@
 #pragma once
 // The console's one window on Wayland: a full-screen xdg toplevel on the monitor asked for,
 // whose pixels reach the compositor in shared-memory buffers (WaylandPresenter). The compositor
-// gives its size; until its first word the window shows nothing.
+// gives its size; until its first word the window shows nothing. At a fractional scale the
+// buffer has the output's own pixels and the surface the compositor's logical size (a viewport).
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -15,6 +16,8 @@ struct wl_compositor;
 struct wl_display;
 struct wl_output;
 struct wl_surface;
+struct wp_viewport;
+struct wp_viewporter;
 struct xdg_surface;
 struct xdg_toplevel;
 struct xdg_wm_base;
@@ -23,17 +26,19 @@ namespace ui {
 
 class WaylandWindow {
 public:
-    // A window with the title `title` (UTF-8), not yet shown.
+    // A window with the title `title` (UTF-8), not yet shown; `viewporter` is none where the
+    // compositor offers none.
     WaylandWindow(wl_display* display, wl_compositor* compositor, xdg_wm_base* shell,
-                  const std::string& title);
+                  wp_viewporter* viewporter, const std::string& title);
     ~WaylandWindow();
     WaylandWindow(const WaylandWindow&) = delete;
     WaylandWindow& operator=(const WaylandWindow&) = delete;
 
     // Full screen on `output`, or where the compositor likes without one, with the size of
     // `size` (only its width and height count, in the output's pixels) until the compositor
-    // gives another; `scale` of them make one of the compositor's logical pixels.
-    void FullScreen(wl_output* output, int scale, const Rect& size);
+    // gives another; `scale` of them make one of the compositor's logical pixels, a fraction
+    // only with a viewporter.
+    void FullScreen(wl_output* output, double scale, const Rect& size);
     // Whether the compositor has said how the window is to be shown.
     bool Configured() const { return configured_; }
     void SetTitle(const std::string& title);
@@ -56,13 +61,16 @@ public:
     void CloseAsked() { closeAsked_ = true; }
 
 private:
+    bool Fractional() const;
+
     wl_surface* surface_ = nullptr;
     xdg_surface* shellSurface_ = nullptr;
     xdg_toplevel* toplevel_ = nullptr;
+    wp_viewport* viewport_ = nullptr;
     std::unique_ptr<WaylandPresenter> presenter_;
     int width_ = 0;  // in the output's pixels
     int height_ = 0;
-    int scale_ = 1;
+    double scale_ = 1;
     int offeredWidth_ = 0;  // by the compositor's last configure; 0: the window's own choice
     int offeredHeight_ = 0;
     bool configured_ = false;

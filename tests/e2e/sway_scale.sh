@@ -1,38 +1,57 @@
 #!/usr/bin/env bash
-# Natively on Wayland, an output of scale 2 gets the console drawn in all of its pixels, at twice
-# the size: under sway, a 1024 x 768 output of scale 2 shows what a 1024 x 768 X server shows with
-# --scale 2 (but for the clock), and a click on the exit control there, in the compositor's
-# logical pixels, ends the console. sway runs nested in Xvfb, as the unprivileged user nobody when
-# the test runs as root; without sway the test is skipped (exit code 77) with the reason.
+# Natively on Wayland, an output with a scale gets the console drawn in all of its pixels, as
+# large as the scale says: under sway, an output of scale 2 and one of scale 1.5 (whose buffer
+# sway shows through a viewport, pixel for pixel) each show what an X server of the output's size
+# shows with the same --scale (but for the clock), and a click on the exit control there, in the
+# compositor's logical pixels, ends the console. sway runs nested in Xvfb, as the unprivileged
+# user nobody when the test runs as root; without sway the test is skipped (exit code 77) with
+# the reason.
 # Usage: sway_scale.sh BUILD_DIR
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 
 program="$1/opconsole"
 e2e_compositor_user sway "$program"
 
-# What the console shows on X11 with --scale 2; the clock's panel ends at row 150.
-reference="$E2E_WORK/x11-scale-2.png"
+# scale, output size, where the exit control (lavender) lies in the output's pixels
+readonly CASES=(
+  "2 1024x768 600 700"
+  "1.5 960x720 630 665"
+)
+readonly CLOCK_ROWS=152  # the clock's panel ends above this row at either scale
 shot="$E2E_WORK/screen.png"
-readonly BELOW_THE_CLOCK=1024x616+0+152
+
+# What the console shows on X11 with --scale SCALE on a screen of SIZE.
+reference_of() { echo "$E2E_WORK/x11-$2-scale-$1.png"; }
+for case in "${CASES[@]}"; do
+  read -r scale size _ <<<"$case"
+  e2e_start_xvfb "$size"
+  e2e_start_program "$program" --show-frame --scale "$scale"
+  e2e_wait_window
+  e2e_wait_pixel "$shot" 30 30 "$E2E_TOP_BAR_AT_30_30" >/dev/null
+  cp "$shot" "$(reference_of "$scale" "$size")"
+  e2e_stop_program TERM
+  kill -TERM "$XVFB_PID"
+  wait "$XVFB_PID" || true
+done
+
 e2e_start_xvfb 1024x768
-e2e_start_program "$program" --show-frame --scale 2
-e2e_wait_window
-e2e_wait_pixel "$shot" 30 30 "$E2E_TOP_BAR_AT_30_30" >/dev/null
-cp "$shot" "$reference"
-e2e_stop_program TERM
-
 e2e_sway_start 1
-"${SWAY[@]}" output X11-1 scale 2 >/dev/null
-like_reference() {
-  e2e_screenshot "$shot" &&
-    [[ $(compare -metric AE "$shot[$BELOW_THE_CLOCK]" "$reference[$BELOW_THE_CLOCK]" null: 2>&1) == 0 ]]
-}
-e2e_sway_exec env -u DISPLAY "$program" --show-frame
-e2e_wait_until like_reference ||
-  e2e_fail "at scale 2 $(compare -metric AE "$shot[$BELOW_THE_CLOCK]" "$reference[$BELOW_THE_CLOCK]" null: 2>&1) pixels differ from X11 with --scale 2; stderr: $(cat "$SWAY_STDERR_FILE")"
-echo "ok: an output of scale 2 shows the console as X11 does with --scale 2"
+for case in "${CASES[@]}"; do
+  read -r scale size exit_x exit_y <<<"$case"
+  reference=$(reference_of "$scale" "$size")
+  below_the_clock="${size%x*}x$((${size#*x} - CLOCK_ROWS))+0+$CLOCK_ROWS"
+  like_reference() {
+    e2e_screenshot "$shot" &&
+      [[ $(compare -metric AE "$shot[$below_the_clock]" "$reference[$below_the_clock]" null: 2>&1) == 0 ]]
+  }
+  "${SWAY[@]}" output X11-1 resolution "$size" scale "$scale" >/dev/null
+  e2e_sway_exec env -u DISPLAY "$program" --show-frame
+  e2e_wait_until like_reference ||
+    e2e_fail "at scale $scale $(compare -metric AE "$shot[$below_the_clock]" "$reference[$below_the_clock]" null: 2>&1) pixels differ from X11 with --scale $scale; stderr: $(cat "$SWAY_STDERR_FILE")"
+  echo "ok: an output of scale $scale shows the console as X11 does with --scale $scale"
 
-# The exit control, lavender, lies at (600, 700) in the output's pixels.
-e2e_click 600 700
-e2e_wait_until test -s "$SWAY_STATUS_FILE" || e2e_fail "a click on the exit control did not end the console"
-e2e_expect "exit code" 0 "$(cat "$SWAY_STATUS_FILE")"
+  e2e_click "$exit_x" "$exit_y"
+  e2e_wait_until test -s "$SWAY_STATUS_FILE" ||
+    e2e_fail "at scale $scale a click on the exit control did not end the console"
+  e2e_expect "at scale $scale: exit code" 0 "$(cat "$SWAY_STATUS_FILE")"
+done
