@@ -61,6 +61,9 @@ public:
     // when made, or once it is made.
     virtual bool FullScreenFromStart() const = 0;
     virtual bool FullScreenWanted(SDL_Window* window) const = 0;
+    // Whether the window manager shows the window full screen on the monitor at `area`, perhaps
+    // still at the monitor's old size; false where that cannot be told.
+    virtual bool ShownFullScreenOver(const Rect& area) const = 0;
     // The frame, where the desktop presents the window's pixels itself rather than through SDL's
     // window surface; nothing elsewhere. Present() then shows its rectangles.
     virtual Bitmap* OwnFrame(int width, int height) = 0;

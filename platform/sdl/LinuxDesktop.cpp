@@ -122,6 +122,13 @@ public:
         return x11 && X11WindowManagerRuns(x11->Display);
     }
 
+    // A request for the full-screen state is not enough: a manager may not have taken it yet.
+    bool ShownFullScreenOver(const Rect& area) const override {
+        if (!x11_) return false;
+        const std::optional<Rect> shown = X11FullScreenBounds(*x11_);
+        return shown && shown->Contains(area.Middle());
+    }
+
     Bitmap* OwnFrame(int width, int height) override {
         return wayland_ ? &wayland_->Frame(width, height) : nullptr;
     }

@@ -4,23 +4,6 @@
 
 namespace ui {
 
-namespace {
-
-// Whether the window is full screen on the monitor that now lies at `area`: the window manager
-// fits such a window to its monitor's new size itself. Leaving the state to take it again would
-// only make it flicker, and some managers (sway, through XWayland) then keep it floating, with a
-// frame. The window's bounds may still be the monitor's old ones, so they need only hold the
-// middle of the new area.
-bool FullScreenOnMonitorOf(SDL_Window* window, const Rect& area) {
-    if (!(SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) return false;
-    Rect shown;
-    SDL_GetWindowPosition(window, &shown.Left, &shown.Top);
-    SDL_GetWindowSize(window, &shown.Width, &shown.Height);
-    return shown.Contains(area.Middle());
-}
-
-}  // namespace
-
 SDL_Window* OpenWindow(const Desktop& desktop, const std::string& title, const Rect& area,
                        bool wholeMonitor) {
     // A full-screen window that loses the focus, to the error box for instance, stays.
@@ -37,7 +20,10 @@ SDL_Window* OpenWindow(const Desktop& desktop, const std::string& title, const R
 }
 
 void MoveWindow(const Desktop& desktop, SDL_Window* window, const Rect& area, bool wholeMonitor) {
-    if (wholeMonitor && FullScreenOnMonitorOf(window, area)) {
+    // The window manager fits a window that it shows full screen on the wanted monitor to the
+    // monitor's new size itself. Leaving the state to take it again would show the window with a
+    // frame for a moment (sway tiles it meanwhile).
+    if (wholeMonitor && desktop.ShownFullScreenOver(area)) {
         SDL_ShowWindow(window);
         return;
     }

@@ -58,6 +58,7 @@ public:
     // itself counts as a full-screen program.
     bool FullScreenFromStart() const override { return false; }
     bool FullScreenWanted(SDL_Window*) const override { return false; }
+    bool ShownFullScreenOver(const Rect&) const override { return false; }
 
     // SDL's window surface is a bitmap of the window's own, drawn with GDI.
     Bitmap* OwnFrame(int, int) override { return nullptr; }
