@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 #include <utility>
-#include <vector>
 
 // jpeglib.h needs size_t and FILE declared before it.
 #include <jpeglib.h>
@@ -38,7 +37,6 @@ void OnMessage(j_common_ptr info, int level) {
 struct Decoder {
     jpeg_decompress_struct info{};
     ErrorManager errors;
-    std::vector<JSAMPLE> row;
 
     Decoder() {
         info.err = jpeg_std_error(&errors.library);
@@ -56,21 +54,12 @@ struct Decoder {
     }
 };
 
-void PackRow(const JSAMPLE* samples, int components, Pixel* out, int width) {
-    for (int x = 0; x < width; ++x, samples += components) {
-        out[x] = components == 1 ? RgbPixel(samples[0], samples[0], samples[0])
-                                 : RgbPixel(samples[0], samples[1], samples[2]);
-    }
-}
-
-void ReadRows(Decoder& decoder, Bitmap& pixels) {
-    jpeg_decompress_struct& info = decoder.info;
-    decoder.row.resize(static_cast<std::size_t>(info.output_width) * info.output_components);
+// libjpeg writes each row straight into the picture's: blue, green, red, as PackedPixels keeps
+// them; greyscale pictures are spread into the three channels alike.
+void ReadRows(jpeg_decompress_struct& info, PackedPixels& pixels) {
     while (info.output_scanline < info.output_height) {
-        const int y = static_cast<int>(info.output_scanline);
-        JSAMPROW row = decoder.row.data();
+        JSAMPROW row = pixels.Row(static_cast<int>(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
-        PackRow(row, info.output_components, pixels.Row(y), pixels.Width());
     }
 }
 
@@ -105,10 +94,11 @@ bool Run(Decoder& decoder, std::span<const std::uint8_t> bytes, Size atLeast,
     }
     picture.FullSize = {static_cast<int>(info.image_width), static_cast<int>(info.image_height)};
     ChooseScale(info, atLeast);
+    info.out_color_space = JCS_EXT_BGR;
     jpeg_start_decompress(&info);
     picture.Pixels =
-        Bitmap(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
-    ReadRows(decoder, picture.Pixels);
+        PackedPixels(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    ReadRows(info, picture.Pixels);
     jpeg_finish_decompress(&info);
     return true;
 }
@@ -129,7 +119,7 @@ Loaded<JpegPicture> DecodeJpeg(std::span<const std::uint8_t> bytes, Size atLeast
 Loaded<Bitmap> DecodeJpeg(std::span<const std::uint8_t> bytes) {
     Loaded<JpegPicture> picture = DecodeJpeg(bytes, kFullSize);
     if (!picture) return {.Error = picture.Error};
-    return {std::move(picture.Value->Pixels)};
+    return {picture.Value->Pixels.Unpacked()};
 }
 
 }  // namespace ui

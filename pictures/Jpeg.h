@@ -7,6 +7,7 @@
 
 #include "base/Loaded.h"
 #include "gfx/Bitmap.h"
+#include "gfx/PackedPixels.h"
 
 namespace ui {
 
@@ -14,8 +15,8 @@ namespace ui {
 constexpr Size kFullSize{INT_MAX, INT_MAX};
 
 struct JpegPicture {
-    Bitmap Pixels;  // as decoded, at full size or smaller
-    Size FullSize;  // the picture's own size
+    PackedPixels Pixels;  // as decoded, at full size or smaller
+    Size FullSize;        // the picture's own size
 };
 
 bool LooksLikeJpeg(std::span<const std::uint8_t> bytes);

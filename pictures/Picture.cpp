@@ -11,15 +11,16 @@ namespace {
 
 constexpr Pixel kWhite = 0x00FFFFFF;
 
-Pixel BottomLeft(const Bitmap& pixels) {
+Pixel BottomLeft(const PackedPixels& pixels) {
     return pixels.Height() > 0 ? pixels.At(0, pixels.Height() - 1) : kWhite;
 }
 
 Loaded<std::shared_ptr<const TGraphic>> FromBmp(std::span<const std::uint8_t> bytes) {
     Loaded<BmpPicture> bmp = DecodeBmp(bytes);
     if (!bmp) return {.Error = bmp.Error};
-    const Pixel leftOut = bmp.Value->BitsPerPixel == 1 ? kWhite : BottomLeft(bmp.Value->Pixels);
-    return {std::make_shared<const TGraphic>(std::move(bmp.Value->Pixels), leftOut)};
+    PackedPixels pixels(bmp.Value->Pixels);
+    const Pixel leftOut = bmp.Value->BitsPerPixel == 1 ? kWhite : BottomLeft(pixels);
+    return {std::make_shared<const TGraphic>(std::move(pixels), leftOut)};
 }
 
 Loaded<std::shared_ptr<const TGraphic>> FromJpeg(std::span<const std::uint8_t> bytes,
@@ -51,16 +52,18 @@ Loaded<std::shared_ptr<const TGraphic>> TGraphic::DecodedFor(Size drawn) const {
 
 void DrawGraphic(Bitmap& target, const Rect& clip, Point origin, const TGraphic& graphic,
                  bool transparent) {
-    const Bitmap& pixels = graphic.Pixels();
+    const PackedPixels& pixels = graphic.Pixels();
     const Rect placed{origin.X, origin.Y, pixels.Width(), pixels.Height()};
     const Rect area = Intersect(Intersect(clip, target.Bounds()), placed);
     if (area.Empty()) return;
     const Pixel leftOut = graphic.TransparentPixel();
     for (int y = area.Top; y < area.Bottom(); ++y) {
-        const Pixel* in = pixels.Row(y - origin.Y) + (area.Left - origin.X);
+        const std::uint8_t* in =
+            pixels.Row(y - origin.Y) + (area.Left - origin.X) * PackedPixels::kBytesPerPixel;
         Pixel* out = target.Row(y) + area.Left;
-        for (int i = 0; i < area.Width; ++i) {
-            if (!transparent || in[i] != leftOut) out[i] = in[i];
+        for (int i = 0; i < area.Width; ++i, in += PackedPixels::kBytesPerPixel) {
+            const Pixel pixel = PackedPixels::Read(in);
+            if (!transparent || pixel != leftOut) out[i] = pixel;
         }
     }
 }

@@ -10,20 +10,23 @@
 
 #include "base/Loaded.h"
 #include "gfx/Bitmap.h"
+#include "gfx/PackedPixels.h"
 #include "pictures/Jpeg.h"
 
 namespace ui {
 
+// Its pixels are kept packed, three bytes each: the background picture is kept for as long as the
+// console runs, so that any part of it can be drawn again.
 class TGraphic {
 public:
     // A picture decoded at its own size.
-    TGraphic(Bitmap pixels, Pixel transparentPixel)
+    TGraphic(PackedPixels pixels, Pixel transparentPixel)
         : pixels_(std::move(pixels)),
           transparentPixel_(transparentPixel),
           size_{pixels_.Width(), pixels_.Height()} {}
     // A JPEG picture of `size`, decoded into `pixels` at that size or smaller from `encoded`,
     // which it keeps for decoding again at a larger size.
-    TGraphic(Bitmap pixels, Pixel transparentPixel, Size size,
+    TGraphic(PackedPixels pixels, Pixel transparentPixel, Size size,
              std::span<const std::uint8_t> encoded)
         : pixels_(std::move(pixels)),
           transparentPixel_(transparentPixel),
@@ -33,7 +36,7 @@ public:
     // The picture's own size, also while it is decoded smaller.
     int Width() const { return size_.Width; }
     int Height() const { return size_.Height; }
-    const Bitmap& Pixels() const { return pixels_; }
+    const PackedPixels& Pixels() const { return pixels_; }
     // The pixel that a transparent image leaves out: white for 1-bit pictures, the bottom-left
     // pixel's colour otherwise.
     Pixel TransparentPixel() const { return transparentPixel_; }
@@ -46,7 +49,7 @@ public:
     Loaded<std::shared_ptr<const TGraphic>> DecodedFor(Size drawn) const;
 
 private:
-    Bitmap pixels_;
+    PackedPixels pixels_;
     Pixel transparentPixel_;
     Size size_;
     std::span<const std::uint8_t> encoded_;
@@ -64,7 +67,8 @@ Loaded<std::shared_ptr<const TGraphic>> LoadGraphic(std::span<const std::uint8_t
 Rect ProportionalDestination(int w, int h, int cw, int ch);
 
 // Draws `source` scaled into `destination` by nearest-neighbour sampling, clipped to `clip`.
-void DrawStretched(Bitmap& target, const Rect& clip, const Rect& destination, const Bitmap& source);
+void DrawStretched(Bitmap& target, const Rect& clip, const Rect& destination,
+                   const PackedPixels& source);
 
 // Draws `graphic` at its own size with its top-left corner at `origin`, clipped to `clip`;
 // `transparent` leaves out the graphic's transparent pixel.

@@ -40,14 +40,16 @@ Rect ProportionalDestination(int w, int h, int cw, int ch) {
 }
 
 void DrawStretched(Bitmap& target, const Rect& clip, const Rect& destination,
-                   const Bitmap& source) {
+                   const PackedPixels& source) {
     const Rect area = Intersect(Intersect(clip, target.Bounds()), destination);
     if (area.Empty() || source.Width() == 0 || source.Height() == 0) return;
 
+    // Where each column's pixel starts in a source row.
     std::vector<int> columns(area.Width);
     for (int i = 0; i < area.Width; ++i) {
         columns[i] =
-            SourceIndex(area.Left + i - destination.Left, destination.Width, source.Width());
+            SourceIndex(area.Left + i - destination.Left, destination.Width, source.Width()) *
+            PackedPixels::kBytesPerPixel;
     }
     int previousSourceRow = -1;
     for (int y = area.Top; y < area.Bottom(); ++y) {
@@ -58,8 +60,8 @@ void DrawStretched(Bitmap& target, const Rect& clip, const Rect& destination,
             std::memcpy(out, target.Row(y - 1) + area.Left, area.Width * sizeof(Pixel));
             continue;
         }
-        const Pixel* in = source.Row(sourceRow);
-        for (int i = 0; i < area.Width; ++i) out[i] = in[columns[i]];
+        const std::uint8_t* in = source.Row(sourceRow);
+        for (int i = 0; i < area.Width; ++i) out[i] = PackedPixels::Read(in + columns[i]);
         previousSourceRow = sourceRow;
     }
 }

@@ -1,40 +1,60 @@
 #include "text/FaceOpening.h"
 
-#include <fstream>
+#include <cstdio>
 #include <stdexcept>
 
 namespace ui {
 namespace {
 
+// A C stream rather than std::ifstream: the C++ streams bring the locale machinery, whose set-up
+// alone keeps a megabyte of the C++ library's pages resident.
+std::FILE* OpenForReading(const std::filesystem::path& path) {
+#ifdef _WIN32
+    return _wfopen(path.c_str(), L"rb");
+#else
+    return std::fopen(path.c_str(), "rb");
+#endif
+}
+
 // The stream and the open file live together until FreeType closes the stream with the face.
 struct FileStream {
     FT_StreamRec Stream{};
-    std::ifstream File;
+    std::FILE* File = nullptr;
+
+    ~FileStream() {
+        if (File) std::fclose(File);
+    }
 };
 
 unsigned long Read(FT_Stream stream, unsigned long offset, unsigned char* buffer,
                    unsigned long count) {
-    std::ifstream& file = static_cast<FileStream*>(stream->descriptor.pointer)->File;
-    file.clear();
-    file.seekg(static_cast<std::streamoff>(offset));
+    std::FILE* file = static_cast<FileStream*>(stream->descriptor.pointer)->File;
+    const bool sought = std::fseek(file, static_cast<long>(offset), SEEK_SET) == 0;
     // A count of 0 asks for a seek alone, which answers 0 when it succeeded.
-    if (count == 0) return file ? 0 : 1;
-    file.read(reinterpret_cast<char*>(buffer), static_cast<std::streamsize>(count));
-    return static_cast<unsigned long>(file.gcount());
+    if (count == 0) return sought ? 0 : 1;
+    if (!sought) return 0;
+    return static_cast<unsigned long>(std::fread(buffer, 1, count, file));
 }
 
 void Close(FT_Stream stream) { delete static_cast<FileStream*>(stream->descriptor.pointer); }
+
+// The size of an open file, or -1 when it cannot be told.
+long SizeOf(std::FILE* file) {
+    if (std::fseek(file, 0, SEEK_END) != 0) return -1;
+    return std::ftell(file);
+}
 
 }  // namespace
 
 FT_Face TryOpenFace(FT_Library library, const FaceFile& file) {
     auto* opened = new FileStream;
-    opened->File.open(file.Path, std::ios::binary | std::ios::ate);
-    if (!opened->File) {
+    opened->File = OpenForReading(file.Path);
+    const long size = opened->File ? SizeOf(opened->File) : -1;
+    if (size < 0) {
         delete opened;
         return nullptr;
     }
-    opened->Stream.size = static_cast<unsigned long>(opened->File.tellg());
+    opened->Stream.size = static_cast<unsigned long>(size);
     opened->Stream.descriptor.pointer = opened;
     opened->Stream.read = Read;
     opened->Stream.close = Close;

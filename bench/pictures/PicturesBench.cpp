@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "assets/Pictures.h"
 #include "pictures/Jpeg.h"
@@ -23,7 +24,8 @@ BENCHMARK(DecodeSpaceScene)->Unit(benchmark::kMillisecond);
 void RedrawBackground(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
-    const ui::Bitmap scene = *ui::DecodeJpeg(assets::Bytes(assets::Picture::SpaceScene)).Value;
+    const ui::PackedPixels scene = std::move(
+        ui::DecodeJpeg(assets::Bytes(assets::Picture::SpaceScene), ui::kFullSize).Value->Pixels);
     ui::Bitmap frame(width, height);
     const ui::Rect destination =
         ui::ProportionalDestination(scene.Width(), scene.Height(), width, height);

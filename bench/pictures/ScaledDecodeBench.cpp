@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "assets/Pictures.h"
@@ -36,7 +37,9 @@ void DecodeSpaceSceneForScreen(benchmark::State& state) {
 
 const std::vector<std::uint8_t>& LargePicture() {
     static const std::vector<std::uint8_t> bytes = [] {
-        const ui::Bitmap scene = *ui::DecodeJpeg(assets::Bytes(assets::Picture::SpaceScene)).Value;
+        const ui::PackedPixels scene =
+            std::move(ui::DecodeJpeg(assets::Bytes(assets::Picture::SpaceScene), ui::kFullSize)
+                          .Value->Pixels);
         ui::Bitmap large(3840, 2880);
         ui::DrawStretched(large, large.Bounds(), large.Bounds(), scene);
         return bench::EncodeJpeg(large, 90);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "assets/Pictures.h"
 #include "pictures/Jpeg.h"
@@ -33,7 +34,8 @@ ui::Bitmap BarsLayer(int width, int height) {
 }
 
 ui::Bitmap PictureFrame(int width, int height) {
-    const ui::Bitmap scene = *ui::DecodeJpeg(assets::Bytes(assets::Picture::SpaceScene)).Value;
+    const ui::PackedPixels scene = std::move(
+        ui::DecodeJpeg(assets::Bytes(assets::Picture::SpaceScene), ui::kFullSize).Value->Pixels);
     ui::Bitmap frame(width, height);
     ui::DrawStretched(frame, frame.Bounds(), {0, 0, width, height}, scene);
     return frame;

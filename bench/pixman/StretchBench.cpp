@@ -14,6 +14,7 @@ namespace {
 
 struct Subject {
     ui::Bitmap Scene = *ui::DecodeJpeg(assets::Bytes(assets::Picture::SpaceScene)).Value;
+    ui::PackedPixels PackedScene{Scene};  // as the console keeps the picture
     ui::Bitmap Frame;
     ui::Rect Destination;
 
@@ -57,14 +58,14 @@ void PixmanStretch(Subject& s) {
 void StretchPicture_Ours(benchmark::State& state) {
     Subject s(state);
     bench::AgainstAnchor(state, "memcpy", bench::Memcpy(s.FrameBytes()), [&] {
-        ui::DrawStretched(s.Frame, s.Frame.Bounds(), s.Destination, s.Scene);
+        ui::DrawStretched(s.Frame, s.Frame.Bounds(), s.Destination, s.PackedScene);
     });
 }
 
 void StretchPicture_Pixman(benchmark::State& state) {
     Subject s(state);
     ui::Bitmap ours(s.Frame.Width(), s.Frame.Height());
-    ui::DrawStretched(ours, ours.Bounds(), s.Destination, s.Scene);
+    ui::DrawStretched(ours, ours.Bounds(), s.Destination, s.PackedScene);
     PixmanStretch(s);
     const bench::PixelDifference d = bench::Differ(ours, s.Frame);
     state.counters["differing_pixels_pct"] =

@@ -13,8 +13,9 @@
 #   one frame, and per 30 s beside the minimal SDL2 program redrawing a clock-sized box on a 1 s
 #   timer over the same minute (its window beneath the console's).
 # Prints a table and exits non-zero when a figure is over its budget.
-# On a screen of another size only the start-up figures are taken, as the idle run clicks where
-# the frame lies at 1920 x 1080.
+# On a screen of any size: the clicks go to the middle of the screen and to the first menu entry,
+# and the page's first field is looked for as far from the bottom as at 1920 x 1080, as the page
+# lies on the bottom bar.
 # Usage: bench/process/measure.sh [BUILD_DIR [WIDTHxHEIGHT]]   (default: build 1920x1080)
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # shellcheck source=bench/process/lib.sh
@@ -134,11 +135,6 @@ print_table() {
   [[ $* != *OVER* ]]
 }
 
-if [[ $screen != 1920x1080 ]]; then
-  print_table "${start_rows[@]}"
-  exit
-fi
-
 # Idle with the bars and the Power Grid page shown, the ticking anchor beneath.
 e2e_start_program "$tools/minimal_sdl_window" "$WIDTH" "$HEIGHT" tick
 ticking_pid=$PROGRAM_PID
@@ -146,11 +142,11 @@ e2e_wait_window
 e2e_start_program "$program"
 e2e_wait_window
 e2e_wait_covered "$E2E_WORK/screen.png"
-e2e_click 960 540
+e2e_click $((WIDTH / 2)) $((HEIGHT / 2))
 e2e_wait_pixel "$E2E_WORK/screen.png" 20 135 "$ORANGE_OVER_BLACK" >/dev/null
 e2e_click 40 135
 e2e_wait_pixel "$E2E_WORK/screen.png" 20 135 "$MAUVE_OVER_BLACK" >/dev/null
-e2e_wait_pixel "$E2E_WORK/screen.png" 220 810 "$SKY_BLUE_OVER_BLACK" >/dev/null
+e2e_wait_pixel "$E2E_WORK/screen.png" 220 $((HEIGHT - 270)) "$SKY_BLUE_OVER_BLACK" >/dev/null
 # What the clicks set off (page reading, the window system's replies) is over within a second.
 sleep 1
 e2e_screenshot "$E2E_WORK/before.png"

@@ -49,12 +49,12 @@ TEST(ProportionalDestination, TallPicturesAndEmptyPictures) {
 }
 
 // A source whose pixel at (x, y) is (x + 1) * 16 + y, easy to trace back.
-Bitmap Numbered(int width, int height) {
+ui::PackedPixels Numbered(int width, int height) {
     Bitmap source(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) source.At(x, y) = static_cast<Pixel>((x + 1) * 16 + y);
     }
-    return source;
+    return ui::PackedPixels(source);
 }
 
 Pixel SourcePixel(int x, int y) { return static_cast<Pixel>((x + 1) * 16 + y); }
@@ -90,7 +90,7 @@ TEST(DrawStretched, DrawsOnlyInsideTheClipAndTheTarget) {
             EXPECT_EQ(target.At(x, y), expected) << x << "," << y;
         }
     }
-    ui::DrawStretched(target, target.Bounds(), {0, 0, 6, 4}, Bitmap());
+    ui::DrawStretched(target, target.Bounds(), {0, 0, 6, 4}, ui::PackedPixels());
     ui::DrawStretched(target, target.Bounds(), {0, 0, -6, 4}, Numbered(2, 2));
     EXPECT_EQ(target.At(0, 0), kUntouched);
 }
@@ -99,7 +99,7 @@ TEST(DrawGraphic, TransparencyLeavesOutWhiteEvenWhenTheBottomLeftPixelIsBlack) {
     const auto loaded = ui::LoadGraphic(assets::Bytes(assets::Picture::InnerCornerTop));
     ASSERT_TRUE(loaded) << loaded.Error;
     const ui::TGraphic& corner = **loaded.Value;
-    const Bitmap& picture = corner.Pixels();
+    const ui::PackedPixels& picture = corner.Pixels();
     ASSERT_EQ(picture.At(0, 22), 0x000000u);
     for (bool transparent : {false, true}) {
         Bitmap target(34, 23, kUntouched);

@@ -84,7 +84,7 @@ Mask Load(Picture picture) {
     if (!loaded) return {};
     const ui::TGraphic& graphic = **loaded.Value;
     EXPECT_EQ(graphic.TransparentPixel(), kWhite);
-    const ui::Bitmap& pixels = graphic.Pixels();
+    const ui::PackedPixels& pixels = graphic.Pixels();
     Mask mask(graphic.Height(), std::vector<bool>(graphic.Width()));
     for (int y = 0; y < graphic.Height(); ++y) {
         for (int x = 0; x < graphic.Width(); ++x) {

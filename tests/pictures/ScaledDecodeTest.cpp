@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "assets/Pictures.h"
 #include "pictures/Jpeg.h"
@@ -73,7 +74,7 @@ Difference Compare(const Bitmap& a, const Bitmap& b) {
     return d;
 }
 
-Bitmap Stretched(const Bitmap& picture, Size size, int shiftRight = 0) {
+Bitmap Stretched(const ui::PackedPixels& picture, Size size, int shiftRight = 0) {
     Bitmap out(size.Width, size.Height);
     const Rect whole{0, 0, size.Width, size.Height};
     ui::DrawStretched(out, whole, whole.Offset(shiftRight, 0), picture);
@@ -88,7 +89,7 @@ constexpr double kMostMeanPerChannel = 3.0;
 constexpr double kMostBlockMean = 8.0;
 
 TEST(ScaledDecode, StretchedLooksAsTheFullSizePictureStretched) {
-    const Bitmap full = *ui::DecodeJpeg(Scene()).Value;
+    const ui::PackedPixels full = std::move(ui::DecodeJpeg(Scene(), ui::kFullSize).Value->Pixels);
     for (Size size : {Size{800, 600}, Size{640, 480}, Size{320, 240}}) {
         SCOPED_TRACE(testing::Message() << size.Width << " x " << size.Height);
         const auto scaled = ui::DecodeJpeg(Scene(), size);
@@ -110,7 +111,7 @@ TEST(ScaledDecode, AtFullScaleGivesTheDefaultDecodingsPixels) {
     const Bitmap full = *ui::DecodeJpeg(Scene()).Value;
     const auto atFullScale = ui::DecodeJpeg(Scene(), {1000, 750});
     ASSERT_TRUE(atFullScale) << atFullScale.Error;
-    const Bitmap& pixels = atFullScale.Value->Pixels;
+    const Bitmap pixels = atFullScale.Value->Pixels.Unpacked();
     ASSERT_EQ(pixels.Width(), full.Width());
     for (int y = 0; y < full.Height(); ++y)
         ASSERT_TRUE(std::equal(full.Row(y), full.Row(y) + full.Width(), pixels.Row(y))) << y;

@@ -87,7 +87,7 @@ TEST_F(DisplayChange, TheFrameAndThePageAreLaidOutOnTheNewBounds) {
 }
 
 // The picture stretched into `destination` of a black frame of `size`.
-ui::Bitmap Fitted(const ui::Bitmap& picture, ui::Rect destination, ui::Size size) {
+ui::Bitmap Fitted(const ui::PackedPixels& picture, ui::Rect destination, ui::Size size) {
     ui::Bitmap frame(size.Width, size.Height);
     ui::DrawStretched(frame, frame.Bounds(), destination, picture);
     return frame;
@@ -115,8 +115,8 @@ TEST(DisplayChangeOfAScaledPicture, ALargerMonitorShowsThePictureDecodedAgain) {
     console.Platform().Inject({.Kind = ui::Event::Type::DisplayChanged});
     console.Application().ProcessMessages();
     EXPECT_EQ(FormBack->Image1->Picture()->Pixels().Width(), 1024);
-    ExpectFrame(console.Frame(),
-                Fitted(*ui::DecodeJpeg(scene).Value, {240, 0, 1439, 1080}, {1920, 1080}));
+    ExpectFrame(console.Frame(), Fitted(ui::DecodeJpeg(scene, ui::kFullSize).Value->Pixels,
+                                        {240, 0, 1439, 1080}, {1920, 1080}));
 }
 
 }  // namespace
