@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/posix/LoopServices.h"
-#include "platform/posix/WaitReadable.h"
 #include "platform/sdl/Desktop.h"
 #include "platform/sdl/NativeWindow.h"
 #include "platform/wayland/IdleInhibitor.h"
@@ -166,10 +165,9 @@ public:
             idleInhibitor_ = IdleInhibitor::Start();
         }
         // Without a watch, -1: poll passes over a negative descriptor.
-        std::vector<int> fds{*displayFd_, watch_ ? watch_->Fd() : -1,
-                             idleInhibitor_ ? idleInhibitor_->Fd() : -1};
-        services_.AddFds(fds);
-        WaitReadable(fds, timeout);
+        services_.Wait(
+            {*displayFd_, watch_ ? watch_->Fd() : -1, idleInhibitor_ ? idleInhibitor_->Fd() : -1},
+            timeout);
         if (idleInhibitor_) idleInhibitor_->TakeNews();
         return true;
     }
