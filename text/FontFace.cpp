@@ -81,7 +81,11 @@ FontFace::~FontFace() {
 }
 
 bool FontFace::HasCharacter(char32_t character) const {
-    return FT_Get_Char_Index(face_, character) != 0;
+    if (character >= latin1_.size()) return FT_Get_Char_Index(face_, character) != 0;
+    Known& known = latin1_[character];
+    if (known == Known::Unasked)
+        known = FT_Get_Char_Index(face_, character) != 0 ? Known::Has : Known::Lacks;
+    return known == Known::Has;
 }
 
 const Glyph& FontFace::GlyphAt(std::uint32_t index) {

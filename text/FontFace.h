@@ -4,6 +4,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -72,6 +73,10 @@ private:
     int underlineTop_ = 0;
     int underlineThickness_ = 1;
     std::unordered_map<std::uint32_t, Glyph> glyphs_;
+    // Whether the face has each of the first 256 characters, once asked: the digits and signs of
+    // a clock are asked after at every tick, and the face's character map never changes.
+    enum class Known : std::uint8_t { Unasked, Has, Lacks };
+    mutable std::array<Known, 256> latin1_{};
 };
 
 }  // namespace ui

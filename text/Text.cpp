@@ -1,7 +1,9 @@
 #include "text/Text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "charset/Charset.h"
 #include "gfx/Blend.h"
@@ -94,6 +96,66 @@ TextSize MeasureCaption(const TFont& font, std::string_view caption, TBiDiMode m
     return {LineOf(fonts, caption, mode).Width, fonts.Main().LineHeight()};
 }
 
+namespace {
+
+// Where a line's glyphs go in `box`: the left end of the line and its baseline.
+struct LineOrigin {
+    int Left = 0;
+    int Baseline = 0;
+};
+
+LineOrigin OriginOf(const ShapedLine& line, const FontFace& main, const Rect& box,
+                    TAlignment alignment, TVerticalAlignment verticalAlignment, TBiDiMode mode) {
+    // A right-to-left text starts at the right edge, whatever the stored alignment says.
+    if (mode == TBiDiMode::bdRightToLeft) alignment = TAlignment::taRightJustify;
+    return {LineLeft(box, line.Width, alignment),
+            LineTop(box, main.LineHeight(), verticalAlignment) + main.Ascent()};
+}
+
+// The pixels one glyph inks: its shape and its underline.
+struct GlyphInk {
+    const Glyph* Shape = nullptr;
+    Rect ShapeArea;
+    Rect UnderlineArea;
+    friend bool operator==(const GlyphInk&, const GlyphInk&) = default;
+};
+
+GlyphInk InkOf(const PlacedGlyph& placed, LineOrigin origin, const FontFace& main) {
+    const int pen = origin.Left + placed.X;
+    GlyphInk ink{.Shape = placed.Shape};
+    if (placed.Shape)
+        ink.ShapeArea = {pen + placed.Shape->Left, origin.Baseline - placed.Y - placed.Shape->Top,
+                         placed.Shape->Width, placed.Shape->Height};
+    if (placed.Underlined)
+        ink.UnderlineArea = {pen, origin.Baseline + main.UnderlineTop(), placed.Advance,
+                             main.UnderlineThickness()};
+    return ink;
+}
+
+std::vector<GlyphInk> InksOf(const TFont& font, std::string_view caption, const Rect& box,
+                             TAlignment alignment, TVerticalAlignment verticalAlignment,
+                             TBiDiMode mode) {
+    std::vector<GlyphInk> inks;
+    if (caption.empty()) return inks;
+    FontSet& fonts = FontSet::ForHeight(font.Height);
+    const ShapedLine& line = LineOf(fonts, caption, mode);
+    const LineOrigin origin = OriginOf(line, fonts.Main(), box, alignment, verticalAlignment, mode);
+    for (const PlacedGlyph& placed : line.Glyphs)
+        inks.push_back(InkOf(placed, origin, fonts.Main()));
+    return inks;
+}
+
+// The box around the pixels of the glyphs in [begin, end).
+Rect InkAround(std::vector<GlyphInk>::const_iterator begin,
+               std::vector<GlyphInk>::const_iterator end) {
+    Rect around;
+    for (auto ink = begin; ink != end; ++ink)
+        around = Union(Union(around, ink->ShapeArea), ink->UnderlineArea);
+    return around;
+}
+
+}  // namespace
+
 void DrawCaption(Bitmap& target, const Rect& clip, const Rect& box, const TFont& font,
                  std::string_view caption, TAlignment alignment,
                  TVerticalAlignment verticalAlignment, TBiDiMode bidiMode) {
@@ -102,21 +164,35 @@ void DrawCaption(Bitmap& target, const Rect& clip, const Rect& box, const TFont&
     FontSet& fonts = FontSet::ForHeight(font.Height);
     const FontFace& main = fonts.Main();
     const ShapedLine& line = LineOf(fonts, caption, bidiMode);
-    // A right-to-left text starts at the right edge, whatever the stored alignment says.
-    if (bidiMode == TBiDiMode::bdRightToLeft) alignment = TAlignment::taRightJustify;
-    const int left = LineLeft(box, line.Width, alignment);
-    const int baseline = LineTop(box, main.LineHeight(), verticalAlignment) + main.Ascent();
+    const LineOrigin origin = OriginOf(line, main, box, alignment, verticalAlignment, bidiMode);
     const Pixel ink = PixelOf(font.Color);
     for (const PlacedGlyph& placed : line.Glyphs) {
-        const int pen = left + placed.X;
+        const GlyphInk drawn = InkOf(placed, origin, main);
         if (placed.Shape)
-            BlendGlyph(target, visible, *placed.Shape,
-                       {pen + placed.Shape->Left, baseline - placed.Y - placed.Shape->Top}, ink);
-        if (placed.Underlined)
-            target.Fill(Intersect(visible, {pen, baseline + main.UnderlineTop(), placed.Advance,
-                                            main.UnderlineThickness()}),
-                        ink);
+            BlendGlyph(target, visible, *placed.Shape, {drawn.ShapeArea.Left, drawn.ShapeArea.Top},
+                       ink);
+        if (placed.Underlined) target.Fill(Intersect(visible, drawn.UnderlineArea), ink);
     }
+}
+
+// The glyphs drawn alike at both ends of the two lines, in the same order, leave their pixels as
+// they were; whatever lies between (and any glyph of the ends that overlaps it) may change. The
+// same glyphs in the same order blend the same, so the ends need no look at the pixels.
+Rect CaptionChange(const Rect& box, const TFont& font, std::string_view before,
+                   std::string_view after, TAlignment alignment,
+                   TVerticalAlignment verticalAlignment, TBiDiMode bidiMode) {
+    if (before == after) return {};
+    const std::vector<GlyphInk> old =
+        InksOf(font, before, box, alignment, verticalAlignment, bidiMode);
+    const std::vector<GlyphInk> now =
+        InksOf(font, after, box, alignment, verticalAlignment, bidiMode);
+    const std::size_t shorter = std::min(old.size(), now.size());
+    std::size_t head = 0, tail = 0;
+    while (head < shorter && old[head] == now[head]) ++head;
+    while (tail < shorter - head && old[old.size() - 1 - tail] == now[now.size() - 1 - tail])
+        ++tail;
+    return Union(InkAround(old.begin() + head, old.end() - tail),
+                 InkAround(now.begin() + head, now.end() - tail));
 }
 
 }  // namespace ui

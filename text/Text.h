@@ -50,4 +50,11 @@ void DrawCaption(Bitmap& target, const Rect& clip, const Rect& box, const TFont&
                  std::string_view caption, TAlignment alignment,
                  TVerticalAlignment verticalAlignment, TBiDiMode bidiMode);
 
+// The box around the pixels that drawing `after` in place of `before` (in the same box, font and
+// alignment, over the same background) may change: the glyphs that both draw alike at their
+// start and at their end are left out. A clock's next second changes the box of its last digit.
+Rect CaptionChange(const Rect& box, const TFont& font, std::string_view before,
+                   std::string_view after, TAlignment alignment,
+                   TVerticalAlignment verticalAlignment, TBiDiMode bidiMode);
+
 }  // namespace ui

@@ -98,8 +98,11 @@ void TControl::ApplyAnchors(int parentWidth, int parentHeight) {
     PlaceAt({x.Position, y.Position, x.Size, y.Size});
 }
 
-void TControl::Invalidate() {
-    if (TForm* form = Form(); form && Showing()) form->InvalidateRect(ClippedFormRect());
+void TControl::Invalidate() { Invalidate(ClippedFormRect()); }
+
+void TControl::Invalidate(const Rect& formArea) {
+    if (TForm* form = Form(); form && Showing())
+        form->InvalidateRect(Intersect(formArea, ClippedFormRect()));
 }
 
 TControl* TWinControl::ControlAt(Point formPoint) {

@@ -75,8 +75,9 @@ public:
     void TakeAnchorReference();
     void ApplyAnchors(int parentWidth, int parentHeight);
 
-    // Asks for a repaint of the element's area.
+    // Asks for a repaint of the element's area, or of the part `formArea` of it.
     void Invalidate();
+    void Invalidate(const Rect& formArea);
 
 protected:
     // A window: it lies on no parent and holds itself.

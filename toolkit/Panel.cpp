@@ -5,8 +5,14 @@
 
 namespace ui {
 
+// Only the glyphs that differ are drawn anew: a clock's next second repaints its last digit, and
+// no more is composed and sent to the screen.
 void TPanel::SetCaption(const std::string& caption) {
-    if (Change(caption_, caption)) Invalidate();
+    if (caption == caption_) return;
+    if (Showing())
+        Invalidate(CaptionChange(FormRect(), font_, caption_, caption, alignment_,
+                                 verticalAlignment_, bidiMode_));
+    caption_ = caption;
 }
 
 void TPanel::SetColor(TColor color) {

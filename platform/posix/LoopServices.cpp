@@ -1,17 +1,27 @@
 #include "platform/posix/LoopServices.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
+#include "platform/posix/WaitReadable.h"
+
 namespace ui {
 
-void LoopServices::AddFds(std::vector<int>& fds) const {
+std::vector<bool> LoopServices::Wait(std::vector<int> fds, std::optional<Duration> timeout) {
+    const std::size_t others = fds.size();
     fds.push_back(signals_.WakeFd());
     if (control_) control_->AddFds(fds);
+    std::vector<bool> readable = WaitReadable(fds, timeout);
+    signalsReadable_ = readable[others];
+    controlReadable_ = std::find(readable.begin() + static_cast<std::ptrdiff_t>(others) + 1,
+                                 readable.end(), true) != readable.end();
+    readable.resize(others);
+    return readable;
 }
 
 std::optional<Event::Type> LoopServices::TakeAsked() {
-    const std::optional<Event::Type> asked = signals_.Take();
+    const std::optional<Event::Type> asked = signals_.Take(signalsReadable_);
     if (asked == Event::Type::Reload) WatchFolderAnew();
     return asked;
 }
@@ -42,7 +52,7 @@ Loaded<bool> LoopServices::ServeRequests(const std::string& socketName, std::siz
     return {true};
 }
 
-bool LoopServices::RequestArrived() { return control_ && control_->Receive(); }
+bool LoopServices::RequestArrived() { return control_ && controlReadable_ && control_->Receive(); }
 
 void LoopServices::AnswerRequests(const std::function<std::string(std::string_view)>& answer) {
     if (control_) control_->Answer(answer);

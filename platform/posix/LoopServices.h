@@ -1,7 +1,9 @@
 #pragma once
 // What the POSIX system brings to a screen platform's event loop beside the display: signals as
 // requests, the watch over the configuration folder, and the control socket in the user's
-// runtime folder. The loop waits on their descriptors together with the display's.
+// runtime folder. The loop waits on their descriptors together with the display's, and looks
+// for news only behind the descriptors that the wait found readable: an idle console's wake-ups
+// for its clock read no empty pipe and accept no absent client.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -20,8 +22,9 @@ namespace ui {
 
 class LoopServices {
 public:
-    // Adds the descriptors that become readable when a signal or a request arrives.
-    void AddFds(std::vector<int>& fds) const;
+    // Waits until one of `fds` or of the services' own descriptors can be read, or `timeout` has
+    // passed (forever when absent); which of `fds` may be read now, in their order.
+    std::vector<bool> Wait(std::vector<int> fds, std::optional<Duration> timeout);
 
     // What the signals asked for since the last call (a close request before a reload). A
     // reload also watches the folder anew, whatever happened to it meanwhile.
@@ -43,6 +46,10 @@ public:
 
 private:
     SignalEvents signals_;
+    // Whether the signals' pipe and the control socket may hold news: readable at the last wait,
+    // or not yet waited on (or waited on elsewhere, by SDL).
+    bool signalsReadable_ = true;
+    bool controlReadable_ = true;
     std::unique_ptr<FolderWatch> folderWatch_;
     std::unique_ptr<ControlServer> control_;  // where opconsole-ctl is heard, when it is
 };

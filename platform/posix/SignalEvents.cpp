@@ -67,9 +67,11 @@ SignalEvents::~SignalEvents() {
 
 int SignalEvents::WakeFd() const { return wakeRead; }
 
-std::optional<Event::Type> SignalEvents::Take() {
+// What was noted counts whether or not its byte has arrived yet: a byte that comes after its
+// flag was taken only wakes the loop once more, for nothing.
+std::optional<Event::Type> SignalEvents::Take(bool pipeReadable) {
     char bytes[64];
-    while (wakeRead >= 0 && read(wakeRead, bytes, sizeof bytes) > 0) {
+    while (pipeReadable && wakeRead >= 0 && read(wakeRead, bytes, sizeof bytes) > 0) {
     }
     if (closeAsked) {
         closeAsked = 0;

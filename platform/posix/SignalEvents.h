@@ -19,8 +19,9 @@ public:
     // Readable while a noted signal waits to be taken.
     int WakeFd() const;
     // The event that the signals noted since the last call ask for: a close request before a
-    // reload, since a console asked to end need not show anything anew.
-    std::optional<Event::Type> Take();
+    // reload, since a console asked to end need not show anything anew. The pipe is emptied when
+    // `pipeReadable`, as the wait found it.
+    std::optional<Event::Type> Take(bool pipeReadable);
 };
 
 }  // namespace ui

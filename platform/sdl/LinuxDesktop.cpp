@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/posix/LoopServices.h"
-#include "platform/posix/WaitReadable.h"
 #include "platform/sdl/Desktop.h"
 #include "platform/sdl/NativeWindow.h"
 #include "platform/wayland/IdleInhibitor.h"
@@ -144,7 +143,7 @@ public:
             monitorsMayDiffer = true;
         }
         if (watch_) {
-            monitorsMayDiffer |= FollowX11News();
+            if (watchReadable_ || stackingLook_) monitorsMayDiffer |= FollowX11News();
         } else if (now >= nextDisplayLook_) {
             nextDisplayLook_ = now + kDisplayLookInterval;
             monitorsMayDiffer = true;
@@ -178,10 +177,10 @@ public:
             idleInhibitor_ = IdleInhibitor::Start();
         }
         // Without a watch, -1: poll passes over a negative descriptor.
-        std::vector<int> fds{*displayFd_, watch_ ? watch_->Fd() : -1,
-                             idleInhibitor_ ? idleInhibitor_->Fd() : -1};
-        services_.AddFds(fds);
-        WaitReadable(fds, timeout);
+        const std::vector<bool> readable = services_.Wait(
+            {*displayFd_, watch_ ? watch_->Fd() : -1, idleInhibitor_ ? idleInhibitor_->Fd() : -1},
+            timeout);
+        watchReadable_ = readable[1];
         if (idleInhibitor_) idleInhibitor_->TakeNews();
         return true;
     }
@@ -223,6 +222,7 @@ private:
     void ListenToX11() {
         listening_ = true;
         watch_ = X11Watch::Of(x11_->Display);
+        watchReadable_ = true;  // opening it asked the server, which may have brought news
         if (watch_ && keepAbove_) stackingLook_ = Clock::now();
         KeepPlacement();
     }
@@ -292,8 +292,12 @@ private:
     // wait to be woken from, so no such message is ever sent.
     std::optional<int> displayFd_;
     std::unique_ptr<X11Watch> watch_;  // the X server's news, on X11
-    bool listening_ = false;           // whether the watch was opened
-    TimePoint nextDisplayLook_;        // without news from a display server
+    // Whether news may wait on the watch's connection: it was readable at the last wait (or there
+    // was none yet). Xlib holds no news of it otherwise, as FollowX11News takes all that its own
+    // requests bring; an idle tick then reads nothing from it.
+    bool watchReadable_ = true;
+    bool listening_ = false;     // whether the watch was opened
+    TimePoint nextDisplayLook_;  // without news from a display server
     bool keepAbove_ = false;
     std::optional<Rect> wantedArea_;                // where the window goes, until it lies there
     bool placedByUs_ = false;                       // rather than by the window manager

@@ -14,7 +14,6 @@
 #include "base/Report.h"
 #include "locale/LocalTime.h"
 #include "locale/UserLocale.h"
-#include "platform/posix/WaitReadable.h"
 #include "platform/screen/ErrorBox.h"
 #include "platform/wayland/WaylandSocket.h"
 
@@ -263,9 +262,7 @@ void WaylandPlatform::Wait(std::optional<Duration> timeout) {
         EndOnLostDisplay(DisplayName());
     }
     const int connection = wl_display_get_fd(display_);
-    std::vector<int> fds{connection, folderNews_};
-    services_.AddFds(fds);
-    WaitReadable(fds, events_.empty() ? timeout : Duration::zero());
+    services_.Wait({connection, folderNews_}, events_.empty() ? timeout : Duration::zero());
     pollfd readable{.fd = connection, .events = POLLIN, .revents = 0};
     if (poll(&readable, 1, 0) > 0) {
         if (wl_display_read_events(display_) < 0) EndOnLostDisplay(DisplayName());

@@ -228,6 +228,47 @@ TEST(DrawCaption, SurvivesLongBrokenAndControlTexts) {
     }
 }
 
+// Drawing the new caption over the old one's background changes pixels only inside the box that
+// CaptionChange gives, and for a clock's next second that box holds no more than the last digits.
+TEST(CaptionChange, HoldsEveryChangedPixelAndLittleMoreForAClock) {
+    struct Case {
+        const char* Before;
+        const char* After;
+        TAlignment Alignment;
+        TBiDiMode BiDi;
+        int WidestChange;  // in pixels; 0 for as wide as the whole text
+    };
+    const Case cases[] = {
+        {"12:34:56 01.02.2025", "12:34:57 01.02.2025", TAlignment::taCenter,
+         TBiDiMode::bdLeftToRight, 30},
+        {"12:34:59 01.02.2025", "12:35:00 01.02.2025", TAlignment::taCenter,
+         TBiDiMode::bdLeftToRight, 80},
+        {"9:59:59 01.02.2025", "10:00:00 01.02.2025", TAlignment::taCenter,
+         TBiDiMode::bdLeftToRight, 0},
+        {"&File", "F&ile", TAlignment::taLeftJustify, TBiDiMode::bdLeftToRight, 0},
+        {"Overview", "Overviews", TAlignment::taRightJustify, TBiDiMode::bdLeftToRight, 0},
+        {"abc 12", "abd 12", TAlignment::taLeftJustify, TBiDiMode::bdRightToLeft, 0},
+        {"", "x", TAlignment::taLeftJustify, TBiDiMode::bdLeftToRight, 0},
+        {"x", "", TAlignment::taLeftJustify, TBiDiMode::bdLeftToRight, 0},
+        {"same", "same", TAlignment::taCenter, TBiDiMode::bdLeftToRight, 0},
+    };
+    const Rect box{10, 5, 400, 33};
+    for (const Case& c : cases) {
+        Caption before{
+            FontOf(-27), c.Before, box, c.Alignment, TVerticalAlignment::taVerticalCenter, c.BiDi};
+        Caption after = before;
+        after.Text = c.After;
+        const Rect changed = Difference(Drawn(before, 420, 45), Drawn(after, 420, 45));
+        const Rect told = ui::CaptionChange(box, before.Font, c.Before, c.After, c.Alignment,
+                                            TVerticalAlignment::taVerticalCenter, c.BiDi);
+        EXPECT_EQ(ui::Union(told, changed), told) << c.Before << " -> " << c.After;
+        EXPECT_EQ(changed.Empty(), std::string(c.Before) == c.After) << c.Before;
+        if (c.WidestChange > 0) {
+            EXPECT_LE(told.Width, c.WidestChange) << c.Before;
+        }
+    }
+}
+
 TEST(DrawCaption, ClipOutsideTheTargetDrawsOnlyOnTheTarget) {
     Caption caption{FontOf(-35),
                     "Overview",
