@@ -85,18 +85,28 @@ bool WaylandWindow::Fractional() const { return viewport_ && scale_ != std::floo
 void WaylandWindow::Configure(std::uint32_t serial) {
     xdg_surface_ack_configure(shellSurface_, serial);
     configured_ = true;
-    if (offeredWidth_ <= 0 || offeredHeight_ <= 0) return;
-    if (Fractional()) wp_viewport_set_destination(viewport_, offeredWidth_, offeredHeight_);
-    const int width = static_cast<int>(std::lround(offeredWidth_ * scale_));
-    const int height = static_cast<int>(std::lround(offeredHeight_ * scale_));
-    if (width == width_ && height == height_) return;
-    width_ = width;
-    height_ = height;
-    resized_ = true;
+    if (offeredWidth_ > 0 && offeredHeight_ > 0) {
+        if (Fractional()) wp_viewport_set_destination(viewport_, offeredWidth_, offeredHeight_);
+        const int width = static_cast<int>(std::lround(offeredWidth_ * scale_));
+        const int height = static_cast<int>(std::lround(offeredHeight_ * scale_));
+        if (width != width_ || height != height_) {
+            width_ = width;
+            height_ = height;
+            resized_ = true;
+            return;
+        }
+    }
+    // What was acked takes effect with the next commit. The frame shown fits it, so the surface
+    // is committed at once rather than with the next change: sway, for one, shows a new window
+    // only then, and a second later the clock's tick would be the first to commit.
+    if (presented_) wl_surface_commit(surface_);
 }
 
 Bitmap& WaylandWindow::Frame() { return presenter_->Frame(width_, height_); }
 
-void WaylandWindow::Present(std::span<const Rect> areas) { presenter_->Present(areas); }
+void WaylandWindow::Present(std::span<const Rect> areas) {
+    presenter_->Present(areas);
+    presented_ = true;
+}
 
 }  // namespace ui

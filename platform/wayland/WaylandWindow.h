@@ -75,6 +75,7 @@ private:
     int offeredHeight_ = 0;
     bool configured_ = false;
     bool resized_ = false;
+    bool presented_ = false;  // a frame is attached
     bool closeAsked_ = false;
 };
 
