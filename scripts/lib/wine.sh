@@ -14,6 +14,13 @@
 #   another face without it, and the console's screens would differ from Linux's, which uses the
 #   same file (package fonts-wine).
 # Wine's own messages are silenced (WINEDEBUG=-all): they would mix with the program's output.
+#
+# Wine runs with the address space's layout fixed (setarch --addr-no-randomize). Debian's wine64
+# has no preloader, so its loader is a plain program at 0x7d000000, and the kernel puts its heap
+# anywhere in the gigabyte above it. About one start in a thousand the heap lands where Windows
+# keeps the shared user data (0x7ffe0000), and the program dies before it runs: "failed to map
+# the shared user data: c0000018". The fixed layout puts the heap right after the loader, far
+# below. The processes a program starts inherit the layout.
 set -euo pipefail
 
 export WINEPREFIX="${WINEPREFIX:-${HOME}/.cache/opconsole-windows/wine}"
@@ -26,14 +33,16 @@ if [[ ! -x "$wine_loader" ]]; then
   exit 127
 fi
 
+wine=(setarch "$(uname -m)" --addr-no-randomize "$wine_loader")
+
 make_prefix() {
   mkdir -p "$(dirname "$WINEPREFIX")"
   (
     flock 9
     if [[ ! -f "$WINEPREFIX/.opconsole-ready-2" ]]; then
       rm -rf "$WINEPREFIX"
-      "$wine_loader" wineboot --init >/dev/null 2>&1
-      "$wine_loader" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+      "${wine[@]}" wineboot --init >/dev/null 2>&1
+      "${wine[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
       cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/tahomabd.ttf \
         "$WINEPREFIX/drive_c/windows/Fonts/"
       # The registry reaches the disk only when the server has written it out.
@@ -47,4 +56,4 @@ make_prefix() {
 if [[ "${1:-}" == --init ]]; then
   exit 0
 fi
-exec "$wine_loader" "$@"
+exec "${wine[@]}" "$@"
