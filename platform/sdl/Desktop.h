@@ -54,9 +54,10 @@ public:
 
     // SDL made the console's window.
     virtual void WindowMade(SDL_Window* window) = 0;
-    // Where the console wants the window, each time it shows it: a window manager that puts it
-    // elsewhere is overruled where the system allows.
-    virtual void WindowWanted(const Rect& area) = 0;
+    // Where the console wants the window, each time it shows it, and whether over a whole monitor
+    // in the full-screen state: a window manager that puts it elsewhere is overruled where the
+    // system allows, and one that starts after the window was shown is asked for the state.
+    virtual void WindowWanted(const Rect& area, bool wholeMonitor) = 0;
     // Whether a window over a whole monitor takes the full-screen state to lie there: at once
     // when made, or once it is made.
     virtual bool FullScreenFromStart() const = 0;

@@ -160,7 +160,10 @@ public:
 
     void KeepAbove(bool above) override { keepAbove_ = above; }
 
-    void WindowWanted(const Rect& area) override { wantedArea_ = area; }
+    void WindowWanted(const Rect& area, bool wholeMonitor) override {
+        wantedArea_ = area;
+        wholeMonitor_ = wholeMonitor;
+    }
 
     // On Wayland SDL inhibits idle on its window's surface. Through XWayland the compositor
     // hears nothing of the X server's screen saver, so where WAYLAND_DISPLAY names it, it is
@@ -224,7 +227,19 @@ private:
         watch_ = X11Watch::Of(x11_->Display);
         watchReadable_ = true;  // opening it asked the server, which may have brought news
         if (watch_ && keepAbove_) stackingLook_ = Clock::now();
+        FollowLateManager();
         KeepPlacement();
+    }
+
+    // A window manager that starts after the window was shown (weston starts its X server for
+    // the first X program that connects, and the manager after that) found a plain window: it is
+    // asked for the full-screen state now. Looked at once the watch listens, which then tells of
+    // a manager that starts later still.
+    void FollowLateManager() {
+        if (!wholeMonitor_ || placedByUs_) return;
+        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) return;
+        if (X11WindowManagerRuns(x11_->Display))
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
 
     // A window manager that shows the full-screen window on another monitor than the one asked
@@ -258,6 +273,7 @@ private:
         for (;;) {
             const X11News news = watch_->Take();
             monitorsMayDiffer |= news.Monitors;
+            if (news.Manager) FollowLateManager();
             if (news.Any()) KeepPlacement();
             if (news.Stacking && keepAbove_ && !stackingLook_)
                 stackingLook_ = std::max(Clock::now(), lastRaise_ + kRaiseSpacing);
@@ -300,6 +316,7 @@ private:
     TimePoint nextDisplayLook_;  // without news from a display server
     bool keepAbove_ = false;
     std::optional<Rect> wantedArea_;                // where the window goes, until it lies there
+    bool wholeMonitor_ = false;                     // the window is wanted full screen
     bool placedByUs_ = false;                       // rather than by the window manager
     bool idleToInhibit_ = false;                    // by a connection of our own, at the next wait
     std::unique_ptr<IdleInhibitor> idleInhibitor_;  // where the compositor is behind XWayland

@@ -275,7 +275,7 @@ void SdlPlatform::ShowWindow(const Rect& desktopArea) {
     const bool wholeMonitor =
         std::find(monitors.begin(), monitors.end(), desktopArea) != monitors.end() &&
         std::find(outputs.begin(), outputs.end(), desktopArea) != outputs.end();
-    desktop_->WindowWanted(desktopArea);
+    desktop_->WindowWanted(desktopArea, wholeMonitor);
     if (!window_) {
         window_ = OpenWindow(*desktop_, Utf8Text(title_), desktopArea, wholeMonitor);
         if (!window_) throw std::runtime_error(LastError("cannot create the window"));

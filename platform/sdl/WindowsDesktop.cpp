@@ -77,7 +77,7 @@ public:
     }
 
     // Windows puts a window where it is asked to.
-    void WindowWanted(const Rect&) override {}
+    void WindowWanted(const Rect&, bool) override {}
 
     // SDL's switch asks Windows itself to keep the display on (SetThreadExecutionState).
     void KeepAwake() override {}

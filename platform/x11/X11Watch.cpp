@@ -8,15 +8,16 @@ namespace {
 
 // Every change of a top-level window (the root's children: windows, or a manager's frames around
 // them), and of the root window itself, whose size follows the screen's and which the server
-// also names when the list of monitors changes.
-constexpr long kRootEvents = SubstructureNotifyMask | StructureNotifyMask;
+// also names when the list of monitors changes; and of its properties, where a window manager
+// announces itself.
+constexpr long kRootEvents = SubstructureNotifyMask | StructureNotifyMask | PropertyChangeMask;
 constexpr int kRandrEvents =
     RRScreenChangeNotifyMask | RRCrtcChangeNotifyMask | RROutputChangeNotifyMask;
 
 // What one event on the root says. Only a window mapped, moved, resized or restacked can come
 // over the console; one unmapped, destroyed or just created (windows are created unmapped)
 // cannot.
-X11News NewsOf(const XEvent& event, int randrEventBase, Window root) {
+X11News NewsOf(const XEvent& event, int randrEventBase, Window root, Atom managerCheck) {
     if (randrEventBase >= 0 && (event.type == randrEventBase + RRScreenChangeNotify ||
                                 event.type == randrEventBase + RRNotify))
         return {.Monitors = true};
@@ -27,6 +28,7 @@ X11News NewsOf(const XEvent& event, int randrEventBase, Window root) {
         case MapNotify:
         case CirculateNotify:
         case ReparentNotify: return {.Stacking = true};
+        case PropertyNotify: return {.Manager = event.xproperty.atom == managerCheck};
         default: return {};
     }
 }
@@ -43,12 +45,14 @@ std::unique_ptr<X11Watch> X11Watch::Of(Display* display) {
         XRRSelectInput(own, root, kRandrEvents);
     else
         randrEventBase = -1;
+    // Made if it is not there yet, so that a manager that starts later is seen.
+    const Atom managerCheck = XInternAtom(own, "_NET_SUPPORTING_WM_CHECK", False);
     XFlush(own);
-    return std::unique_ptr<X11Watch>(new X11Watch(own, randrEventBase));
+    return std::unique_ptr<X11Watch>(new X11Watch(own, randrEventBase, managerCheck));
 }
 
-X11Watch::X11Watch(Display* display, int randrEventBase)
-    : display_(display), randrEventBase_(randrEventBase) {}
+X11Watch::X11Watch(Display* display, int randrEventBase, unsigned long managerCheck)
+    : display_(display), randrEventBase_(randrEventBase), managerCheck_(managerCheck) {}
 
 X11Watch::~X11Watch() { XCloseDisplay(display_); }
 
@@ -62,9 +66,10 @@ X11News X11Watch::Take() {
         XNextEvent(display_, &event);
         // Keeps Xlib's idea of the screen's size current for this connection.
         XRRUpdateConfiguration(&event);
-        const X11News one = NewsOf(event, randrEventBase_, root);
+        const X11News one = NewsOf(event, randrEventBase_, root, managerCheck_);
         news.Monitors |= one.Monitors;
         news.Stacking |= one.Stacking;
+        news.Manager |= one.Manager;
     }
     return news;
 }

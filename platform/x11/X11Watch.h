@@ -1,7 +1,8 @@
 #pragma once
 // What the X server tells of the changes the console must answer, as they happen: a change of
-// the screen or its monitors (RandR), and a top-level window mapped, moved or restacked, which
-// may have put another program's window over the console. Nothing is asked at intervals, so an
+// the screen or its monitors (RandR), a top-level window mapped, moved or restacked, which may
+// have put another program's window over the console, and a window manager that announces
+// itself. Nothing is asked at intervals, so an
 // idle console costs the server nothing.
 //
 // The news come on a connection of its own: SDL reads every event of its own connection itself,
@@ -15,7 +16,8 @@ namespace ui {
 struct X11News {
     bool Monitors = false;  // the screen's size, its outputs or its monitors changed
     bool Stacking = false;  // a top-level window was mapped, moved, resized or restacked
-    bool Any() const { return Monitors || Stacking; }
+    bool Manager = false;   // a window manager announced itself, or the one there left
+    bool Any() const { return Monitors || Stacking || Manager; }
 };
 
 class X11Watch {
@@ -35,9 +37,10 @@ public:
     X11News Take();
 
 private:
-    X11Watch(_XDisplay* display, int randrEventBase);
+    X11Watch(_XDisplay* display, int randrEventBase, unsigned long managerCheck);
     _XDisplay* display_;
     int randrEventBase_;
+    unsigned long managerCheck_;  // the root's property that names the window manager
 };
 
 }  // namespace ui
