@@ -150,6 +150,11 @@ std::vector<Rect> SdlPlatform::Monitors() {
     return SdlDisplays();
 }
 
+std::vector<Rect> SdlPlatform::Outputs() {
+    if (auto current = desktop_->Outputs()) return *current;
+    return SdlDisplays();
+}
+
 // The resolution the desktop asks for, else the design resolution; asked once, so that every
 // window is laid out for the same one.
 int SdlPlatform::PixelsPerInch() {
@@ -270,8 +275,7 @@ void SdlPlatform::ShowWindow(const Rect& desktopArea) {
     const std::vector<Rect> monitors = Monitors();
     // The full-screen state covers a whole output: a monitor that `xrandr --setmonitor` made of
     // a part of one is covered by the borderless window alone.
-    const std::optional<std::vector<Rect>> desktopOutputs = desktop_->Outputs();
-    const std::vector<Rect> outputs = desktopOutputs ? *desktopOutputs : SdlDisplays();
+    const std::vector<Rect> outputs = Outputs();
     const bool wholeMonitor =
         std::find(monitors.begin(), monitors.end(), desktopArea) != monitors.end() &&
         std::find(outputs.begin(), outputs.end(), desktopArea) != outputs.end();

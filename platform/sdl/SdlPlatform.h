@@ -69,6 +69,8 @@ private:
     std::optional<Event> Translate(const SDL_Event& event);
     Point OnDesktop(int windowX, int windowY) const;
     bool FollowDisplay();
+    // The outputs, each a whole screen: the system's own as they are now, else SDL's displays.
+    std::vector<Rect> Outputs();
     SDL_Surface* WindowSurface();
 
     std::unique_ptr<Desktop> desktop_;
