@@ -231,8 +231,7 @@ void WaylandPresenter::ShowWhole(std::span<const Rect> changed) {
 
 // Copies into `buffer` what is stale in it within `within`, but for what was just drawn there,
 // from where the newest frame is; the rest stays stale.
-void WaylandPresenter::CatchUp(ShmBuffer& buffer, std::span<const Rect> drawn,
-                               const Rect& within) {
+void WaylandPresenter::CatchUp(ShmBuffer& buffer, std::span<const Rect> drawn, const Rect& within) {
     for (const Rect& stale : buffer.Stale.Take()) {
         for (const Rect& outside : Minus(stale, within)) buffer.Stale.Add(outside);
         for (const Rect& part : Minus(Intersect(stale, within), drawn))

@@ -130,8 +130,7 @@ void GetSubsurface(wl_client* client, wl_resource*, uint32_t id, wl_resource* su
                    wl_resource* parent) {
     wl_resource* subsurface = wl_resource_create(client, &wl_subsurface_interface, 1, id);
     SurfaceOf(surface).Parent = &SurfaceOf(parent);
-    wl_resource_set_implementation(subsurface, &kSubsurface, &SurfaceOf(surface),
-                                   SubsurfaceGone);
+    wl_resource_set_implementation(subsurface, &kSubsurface, &SurfaceOf(surface), SubsurfaceGone);
 }
 const struct wl_subcompositor_interface kSubcompositor {
     .destroy = Destroy, .get_subsurface = GetSubsurface,
@@ -152,8 +151,7 @@ void Draw(wl_resource* buffer, Bitmap& frame, Point at) {
     const auto* pixels = static_cast<const Pixel*>(wl_shm_buffer_get_data(shm));
     const int stride = wl_shm_buffer_get_stride(shm) / static_cast<int>(sizeof(Pixel));
     for (int y = area.Top; y < area.Bottom(); ++y)
-        std::memcpy(frame.Row(y) + area.Left,
-                    pixels + (y - at.Y) * stride + (area.Left - at.X),
+        std::memcpy(frame.Row(y) + area.Left, pixels + (y - at.Y) * stride + (area.Left - at.X),
                     area.Width * sizeof(Pixel));
     wl_shm_buffer_end_access(shm);
 }

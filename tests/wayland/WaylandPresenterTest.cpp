@@ -31,8 +31,7 @@ const wl_registry_listener kRegistryListener{OnGlobal, OnGlobalRemove};
 class Presenting {
 public:
     // The buffers not held give their pages back at once, unless told otherwise.
-    explicit Presenting(FrameKeeper& keeper,
-                        std::chrono::steady_clock::duration giveBackAfter = {})
+    explicit Presenting(FrameKeeper& keeper, std::chrono::steady_clock::duration giveBackAfter = {})
         : display_(keeper.Client()) {
         registry_ = wl_display_get_registry(display_);
         wl_registry_add_listener(registry_, &kRegistryListener, &compositor_);
