@@ -23,6 +23,7 @@ struct FrameKeeper::Surface {
     wl_resource* Cached = nullptr;
     // On the screen.
     wl_resource* Shown = nullptr;
+    Bitmap Copy;  // what a window shows from a buffer it gave back
     Point Position;
     wl_listener ShownGone{};  // the client destroyed the buffer shown
 
@@ -156,6 +157,14 @@ void Draw(wl_resource* buffer, Bitmap& frame, Point at) {
     wl_shm_buffer_end_access(shm);
 }
 
+// The shared-memory `buffer`'s pixels.
+Bitmap Read(wl_resource* buffer) {
+    wl_shm_buffer* shm = wl_shm_buffer_get(buffer);
+    Bitmap pixels(wl_shm_buffer_get_width(shm), wl_shm_buffer_get_height(shm));
+    Draw(buffer, pixels, {0, 0});
+    return pixels;
+}
+
 }  // namespace
 
 FrameKeeper::FrameKeeper(Hold hold) : hold_(hold), server_(wl_display_create()) {
@@ -194,12 +203,18 @@ void FrameKeeper::Commit(Surface& surface) {
         surface.Attached = false;
         return;
     }
-    if (surface.Attached && surface.Pending && surface.Pending != surface.Shown) {
+    const bool newBuffer = surface.Attached && surface.Pending && surface.Pending != surface.Shown;
+    if (newBuffer) {
         std::lock_guard lock(mutex_);
         ++windowBuffers_;
     }
     Apply(surface);
-    if (!surface.Shown) return;
+    if (newBuffer) surface.Copy = Bitmap();
+    if (hold_ == Hold::UntilCopied && !newBuffer && surface.Shown) {
+        surface.Copy = Read(surface.Shown);
+        surface.Show(nullptr, true);
+    }
+    if (!surface.Shown && surface.Copy.Width() == 0) return;
     Bitmap frame = Compose(surface);
     std::lock_guard lock(mutex_);
     frames_.push_back(std::move(frame));
@@ -207,7 +222,7 @@ void FrameKeeper::Commit(Surface& surface) {
 }
 
 void FrameKeeper::Apply(Surface& surface) {
-    const bool giveBack = hold_ == Hold::UntilNext;
+    const bool giveBack = hold_ != Hold::Forever;
     if (surface.Attached) surface.Show(surface.Pending, giveBack);
     surface.Attached = false;
     for (auto& child : surfaces_) {
@@ -219,9 +234,7 @@ void FrameKeeper::Apply(Surface& surface) {
 }
 
 Bitmap FrameKeeper::Compose(const Surface& window) const {
-    wl_shm_buffer* shm = wl_shm_buffer_get(window.Shown);
-    Bitmap frame(wl_shm_buffer_get_width(shm), wl_shm_buffer_get_height(shm));
-    Draw(window.Shown, frame, {0, 0});
+    Bitmap frame = window.Shown ? Read(window.Shown) : window.Copy;
     for (const auto& child : surfaces_)
         if (child->Parent == &window && child->Shown) Draw(child->Shown, frame, child->Position);
     return frame;

@@ -3,7 +3,8 @@
 // over a socket pair with one client. Every commit of the window's surface shows a frame, which
 // is kept: the window's buffer with its sub-surfaces' above, read from the buffers held then, as
 // a screen shows the whole surface whatever the damage said. A buffer is held until another one
-// is committed in its place, as compositors that draw from the client's buffer do, or for ever.
+// is committed in its place, as compositors that draw from the client's buffer do, or for ever,
+// or the window's only until a commit brings it none, as a compositor that has copied it by then.
 // Sub-surfaces are synchronized: their state takes effect with the window's next commit.
 #include <wayland-server-core.h>
 
@@ -23,7 +24,7 @@ namespace ui::test {
 
 class FrameKeeper {
 public:
-    enum class Hold { UntilNext, Forever };
+    enum class Hold { UntilNext, Forever, UntilCopied };
     struct Surface;
 
     explicit FrameKeeper(Hold hold);

@@ -130,26 +130,40 @@ const struct {
     {{52, 1, 4, 2}, 0x00FFFF, false},  // within the box already shown
 };
 
-// Every frame on the screen is the frame as it was then, from the window's buffers and the
-// sub-surface's together; the rows that the buffer composed in gave back come back whole.
-TEST(WaylandPresenter, SmallChangesShownAboveTheWindowMakeTheSameScreen) {
-    FrameKeeper keeper(FrameKeeper::Hold::UntilNext);
+// Makes the screen changes in turn, each once the compositor showed the one before and the
+// buffers it gave back are known, as a window's loop reads them; checks that every frame on the
+// screen, from the window's buffer and the sub-surface's together, is the frame as it was then.
+// How many of the changes brought the window a new buffer.
+std::size_t ShowScreenChanges(FrameKeeper& keeper) {
     Presenting presenting(keeper);
     Bitmap model(64, 32);
     std::vector<Bitmap> expected;
-    std::size_t newBuffers = 0;
     for (const auto& change : kScreenChanges) {
         Change(presenting.Presenter(), model, change.Area, change.Colour);
         expected.push_back(model);
-        ASSERT_TRUE(keeper.WaitFrames(expected.size()));
-        wl_display_roundtrip(keeper.Client());  // the buffers given back, as a window's loop reads
-        newBuffers += change.NewWindowBuffer;
-        EXPECT_EQ(keeper.WindowBuffers(), newBuffers) << "after change " << expected.size() - 1;
+        EXPECT_TRUE(keeper.WaitFrames(expected.size()));
+        wl_display_roundtrip(keeper.Client());
     }
     const std::vector<Bitmap> frames = keeper.Frames();
-    ASSERT_EQ(frames.size(), expected.size());
-    for (std::size_t index = 0; index < frames.size(); ++index)
+    EXPECT_EQ(frames.size(), expected.size());
+    for (std::size_t index = 0; index < frames.size() && index < expected.size(); ++index)
         EXPECT_TRUE(Same(frames[index], expected[index])) << "frame " << index;
+    return keeper.WindowBuffers();
+}
+
+// The rows that the buffer composed in gave back come back whole.
+TEST(WaylandPresenter, SmallChangesShownAboveTheWindowMakeTheSameScreen) {
+    FrameKeeper keeper(FrameKeeper::Hold::UntilNext);
+    std::size_t newBuffers = 0;
+    for (const auto& change : kScreenChanges) newBuffers += change.NewWindowBuffer;
+    EXPECT_EQ(ShowScreenChanges(keeper), newBuffers);
+}
+
+// A compositor that gives the window's buffer back while the sub-surface shows newer pixels
+// above it: that buffer is lent again, and the sub-surface's pixels are brought into it.
+TEST(WaylandPresenter, ABufferGivenBackUnderTheSubSurfaceCatchesUpFromIt) {
+    FrameKeeper keeper(FrameKeeper::Hold::UntilCopied);
+    ShowScreenChanges(keeper);
 }
 
 TEST(WaylandPresenter, ANewSizeStartsFromBlack) {
