@@ -3,7 +3,9 @@
 # in the same compositor and the same run (the anchor; with the XWayland server's own, which
 # holds the window's pixels a second time), and beside SDL's Wayland driver (asked for with
 # SDL_VIDEODRIVER=wayland), which loads the GL stack: under cage and sway nested in Xvfb, at
-# 1024 x 768 and 1920 x 1080, with the bars shown, once the frame has settled. Then the first
+# 1024 x 768 and 1920 x 1080, with the bars shown, once the frame has settled: natively the
+# buffers that the compositor does not hold give their pages back 5 s after the last whole frame,
+# with the clock's next tick, so the figure is taken 8 s after the start. Then the first
 # frame under sway at 1920 x 1080 (the size of the Xvfb, which the output then covers), natively
 # and through XWayland, median of five starts each, taken in turn (the
 # first start through XWayland starts the XWayland server too). As root the compositors run as
@@ -17,7 +19,7 @@ source "$root/bench/process/lib.sh"
 build=$(cd "${1:-$root/build}" && pwd)
 program="$build/opconsole"
 readonly GOAL_RATIO=1.15
-readonly SETTLE_SECONDS=3
+readonly SETTLE_SECONDS=8
 
 resident_mb() {
   awk '/^VmRSS:/ { printf "%.1f\n", $2 / 1024 }' "/proc/$1/status"

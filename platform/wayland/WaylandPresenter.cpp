@@ -1,56 +1,86 @@
 #include "platform/wayland/WaylandPresenter.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
 #include <wayland-client.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
 namespace ui {
-
-// One shared-memory buffer: the compositor reads it from attaching until it releases it, so a
-// busy one is never written. What changed in the frame since it was last filled is kept, so
-// that filling it copies only that.
-struct WaylandPresenter::Buffer {
-    wl_buffer* Handle = nullptr;
-    Pixel* Pixels = nullptr;
-    std::size_t Bytes = 0;
-    bool Busy = false;
-    DirtyRegion Stale;
-
-    ~Buffer() {
-        if (Handle) wl_buffer_destroy(Handle);
-        if (Pixels) munmap(Pixels, Bytes);
-    }
-};
 
 namespace {
 
 // Two buffers suffice while the compositor takes every frame; a third covers one that it holds
 // a little longer.
 constexpr std::size_t kMostBuffers = 3;
+// A change goes to the overlay while all that changed since the last whole frame fits in a box
+// of at most this share of the frame (its buffers, two of them, cost that much each).
+constexpr std::int64_t kOverlayShareDivisor = 8;
 
-void OnRelease(void* data, wl_buffer*) { *static_cast<bool*>(data) = false; }
-const wl_buffer_listener kBufferListener{OnRelease};
-
-void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t) {
-    static_cast<WaylandPresenter*>(data)->Announce(registry, name, interface);
+void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface,
+              uint32_t version) {
+    static_cast<WaylandPresenter*>(data)->Announce(registry, name, interface, version);
 }
 void OnGlobalRemove(void*, wl_registry*, uint32_t) {}
 const wl_registry_listener kRegistryListener{OnGlobal, OnGlobalRemove};
 
+std::int64_t AreaOf(const Rect& r) { return std::int64_t{r.Width} * r.Height; }
+
+// What of `from` lies outside `hole`: up to four rectangles.
+std::vector<Rect> Minus(const Rect& from, const Rect& hole) {
+    const Rect cut = Intersect(from, hole);
+    if (cut.Empty()) return from.Empty() ? std::vector<Rect>{} : std::vector<Rect>{from};
+    std::vector<Rect> rest{
+        {from.Left, from.Top, from.Width, cut.Top - from.Top},
+        {from.Left, cut.Bottom(), from.Width, from.Bottom() - cut.Bottom()},
+        {from.Left, cut.Top, cut.Left - from.Left, cut.Height},
+        {cut.Right(), cut.Top, from.Right() - cut.Right(), cut.Height},
+    };
+    std::erase_if(rest, [](const Rect& r) { return r.Empty(); });
+    return rest;
+}
+
+std::vector<Rect> Minus(const Rect& from, std::span<const Rect> holes) {
+    std::vector<Rect> rest{from};
+    for (const Rect& hole : holes) {
+        std::vector<Rect> next;
+        for (const Rect& part : rest)
+            for (const Rect& piece : Minus(part, hole)) next.push_back(piece);
+        rest = std::move(next);
+    }
+    return rest;
+}
+
+// Copies `part` between two frames of `stride` pixels a row.
+void CopyArea(const Pixel* from, Pixel* into, int stride, const Rect& part) {
+    for (int y = part.Top; y < part.Bottom(); ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * stride;
+        std::copy(from + row + part.Left, from + row + part.Right(), into + row + part.Left);
+    }
+}
+
+// `area` grown to whole logical pixels of `scale` frame pixels, within `bounds`.
+Rect Aligned(const Rect& area, int scale, const Rect& bounds) {
+    const int left = area.Left / scale * scale, top = area.Top / scale * scale;
+    const int right = (area.Right() + scale - 1) / scale * scale;
+    const int bottom = (area.Bottom() + scale - 1) / scale * scale;
+    return Intersect({left, top, right - left, bottom - top}, bounds);
+}
+
 }  // namespace
 
-std::unique_ptr<WaylandPresenter> WaylandPresenter::For(wl_display* display, wl_surface* surface) {
-    std::unique_ptr<WaylandPresenter> presenter(new WaylandPresenter(display, surface));
+std::unique_ptr<WaylandPresenter> WaylandPresenter::For(
+    wl_display* display, wl_surface* surface, std::chrono::steady_clock::duration giveBackAfter) {
+    std::unique_ptr<WaylandPresenter> presenter(
+        new WaylandPresenter(display, surface, giveBackAfter));
     if (!presenter->shm_) return nullptr;
     return presenter;
 }
 
-WaylandPresenter::WaylandPresenter(wl_display* display, wl_surface* surface)
-    : display_(display), surface_(surface) {
+WaylandPresenter::WaylandPresenter(wl_display* display, wl_surface* surface,
+                                   std::chrono::steady_clock::duration giveBackAfter)
+    : display_(display), surface_(surface), giveBackAfter_(giveBackAfter) {
     queue_ = wl_display_create_queue(display_);
     auto* wrapped = static_cast<wl_display*>(wl_proxy_create_wrapper(display_));
     wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(wrapped), queue_);
@@ -58,22 +88,35 @@ WaylandPresenter::WaylandPresenter(wl_display* display, wl_surface* surface)
     wl_proxy_wrapper_destroy(wrapped);
     wl_registry_add_listener(registry_, &kRegistryListener, this);
     wl_display_roundtrip_queue(display_, queue_);
+    if (shm_ && compositor_ && subcompositor_)
+        overlay_ = std::make_unique<WaylandOverlay>(compositor_, subcompositor_, shm_, surface_);
 }
 
 WaylandPresenter::~WaylandPresenter() {
     DropBuffers();
+    overlay_.reset();
+    if (subcompositor_) wl_subcompositor_destroy(subcompositor_);
+    if (compositor_) wl_compositor_destroy(compositor_);
     if (shm_) wl_shm_destroy(shm_);
     if (registry_) wl_registry_destroy(registry_);
     if (queue_) wl_event_queue_destroy(queue_);
 }
 
-void WaylandPresenter::Announce(wl_registry* registry, unsigned name, const char* interface) {
+// The overlay's surface takes a buffer scale from version 3 on.
+void WaylandPresenter::Announce(wl_registry* registry, unsigned name, const char* interface,
+                                unsigned version) {
     if (std::strcmp(interface, wl_shm_interface.name) == 0 && !shm_)
         shm_ = static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
+    if (std::strcmp(interface, wl_compositor_interface.name) == 0 && !compositor_)
+        compositor_ = static_cast<wl_compositor*>(
+            wl_registry_bind(registry, name, &wl_compositor_interface, std::min(version, 3u)));
+    if (std::strcmp(interface, wl_subcompositor_interface.name) == 0 && !subcompositor_)
+        subcompositor_ = static_cast<wl_subcompositor*>(
+            wl_registry_bind(registry, name, &wl_subcompositor_interface, 1));
 }
 
 void WaylandPresenter::DropBuffers() {
-    lent_ = newest_ = nullptr;
+    lent_ = shown_ = nullptr;
     buffers_.clear();
 }
 
@@ -82,6 +125,7 @@ Bitmap& WaylandPresenter::Frame(int width, int height) {
         width_ = width;
         height_ = height;
         DropBuffers();
+        if (overlay_) overlay_->Hide();
         spare_ = Bitmap();
         spareNewest_ = false;
     }
@@ -89,30 +133,14 @@ Bitmap& WaylandPresenter::Frame(int width, int height) {
     if (!lent_) {
         if (spare_.Width() != width_ || spare_.Height() != height_)
             spare_ = Bitmap(width_, height_);
-        if (!spareNewest_ && newest_)
-            std::copy(newest_->Pixels, newest_->Pixels + newest_->Bytes / sizeof(Pixel),
-                      spare_.Row(0));
+        if (!spareNewest_) CopyNewest(spare_.Row(0), Bounds());
         return spare_;
     }
-    CatchUp(*lent_);
     frame_ = Bitmap::Over(lent_->Pixels, width_, height_, width_);
     return frame_;
 }
 
-// Copies into `buffer` what changed since it was last shown, from where the newest frame is.
-void WaylandPresenter::CatchUp(Buffer& buffer) {
-    const Pixel* newest = spareNewest_ ? spare_.Row(0) : newest_ ? newest_->Pixels : nullptr;
-    const std::vector<Rect> stale = buffer.Stale.Take();
-    if (!newest || newest == buffer.Pixels) return;  // nothing shown yet: a new buffer is black
-    for (const Rect& area : stale)
-        for (int y = area.Top; y < area.Bottom(); ++y) {
-            const std::size_t row = static_cast<std::size_t>(y) * width_;
-            std::copy(newest + row + area.Left, newest + row + area.Right(),
-                      buffer.Pixels + row + area.Left);
-        }
-}
-
-WaylandPresenter::Buffer* WaylandPresenter::FreeBuffer() {
+ShmBuffer* WaylandPresenter::FreeBuffer() {
     // Releases may still be on their way: one round trip fetches them. A compositor that keeps
     // every buffer (a hidden window) gets no new frame; the changes wait in each buffer's stale
     // region for the next one.
@@ -123,27 +151,8 @@ WaylandPresenter::Buffer* WaylandPresenter::FreeBuffer() {
         if (buffers_.size() < kMostBuffers) break;
         if (attempt == 1 || wl_display_roundtrip_queue(display_, queue_) < 0) return nullptr;
     }
-    auto buffer = std::make_unique<Buffer>();
-    const int stride = width_ * static_cast<int>(sizeof(Pixel));
-    buffer->Bytes = static_cast<std::size_t>(stride) * height_;
-    int fd = memfd_create("opconsole-frame", MFD_CLOEXEC);
-    if (fd < 0 || ftruncate(fd, static_cast<off_t>(buffer->Bytes)) != 0) {
-        if (fd >= 0) close(fd);
-        return nullptr;
-    }
-    void* pixels = mmap(nullptr, buffer->Bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
-    if (pixels == MAP_FAILED) {
-        close(fd);
-        return nullptr;
-    }
-    buffer->Pixels = static_cast<Pixel*>(pixels);
-    wl_shm_pool* pool = wl_shm_create_pool(shm_, fd, static_cast<int32_t>(buffer->Bytes));
-    buffer->Handle =
-        wl_shm_pool_create_buffer(pool, 0, width_, height_, stride, WL_SHM_FORMAT_XRGB8888);
-    wl_shm_pool_destroy(pool);
-    close(fd);
-    wl_buffer_add_listener(buffer->Handle, &kBufferListener, &buffer->Busy);
-    buffer->Stale.Add(Bounds());  // a new buffer holds nothing of the frame yet
+    auto buffer = ShmBuffer::Create(shm_, width_, height_);
+    if (!buffer) return nullptr;
     buffers_.push_back(std::move(buffer));
     return buffers_.back().get();
 }
@@ -151,25 +160,97 @@ WaylandPresenter::Buffer* WaylandPresenter::FreeBuffer() {
 // The changed rectangles are stale in every other buffer. Without a lent buffer the frame was
 // composed in the spare bitmap, which every buffer then catches up from.
 void WaylandPresenter::Present(std::span<const Rect> areas) {
+    std::vector<Rect> changed;
+    for (const Rect& area : areas) {
+        const Rect part = Intersect(area, Bounds());
+        if (!part.Empty()) changed.push_back(part);
+    }
     for (auto& buffer : buffers_) {
         if (buffer.get() == lent_) continue;
-        for (const Rect& area : areas) buffer->Stale.Add(Intersect(area, Bounds()));
+        for (const Rect& area : changed) buffer->Stale.Add(area);
     }
     if (!lent_) {
         spareNewest_ = true;
         return;
     }
+    const Rect overlayArea = OverlayArea(changed);
+    if (overlayArea.Empty() || !ShowInOverlay(changed, overlayArea)) ShowWhole(changed);
+    lent_ = nullptr;
+    spareNewest_ = false;
+    wl_display_flush(display_);
+}
+
+// Where the overlay would show all that changed since the last whole frame; empty when the
+// whole frame is to be attached: the compositor gave the buffer shown back (it copied it and
+// one buffer serves), the change is too large, or the overlay cannot follow the surface.
+Rect WaylandPresenter::OverlayArea(std::span<const Rect> changed) const {
+    if (!overlay_ || !overlayAllowed_ || spareNewest_ || scale_ != shownScale_) return {};
+    if (!shown_ || !shown_->Busy || shown_ == lent_) return {};
+    Rect box = overlay_->Area();
+    for (const Rect& area : changed) box = Union(box, area);
+    box = Aligned(box, scale_, Bounds());
+    if (AreaOf(box) * kOverlayShareDivisor > AreaOf(Bounds())) return {};
+    return box;
+}
+
+// The buffer composed in needs to be up to date only in the overlay's area.
+bool WaylandPresenter::ShowInOverlay(std::span<const Rect> changed, const Rect& area) {
+    CatchUp(*lent_, changed, area);
+    if (!overlay_->Show(frame_, area, scale_)) return false;
+    wl_surface_commit(surface_);  // a sub-surface's state takes effect with its parent's
+    if (std::chrono::steady_clock::now() - wholeShownAt_ >= giveBackAfter_) GiveBackPages(area);
+    return true;
+}
+
+// Every buffer that the compositor does not hold gives back the pages outside the rows of
+// `kept`, where changes are composed meanwhile. Pages already given back cost nothing.
+void WaylandPresenter::GiveBackPages(const Rect& kept) {
+    for (auto& buffer : buffers_)
+        if (!buffer->Busy && buffer.get() != shown_)
+            buffer->GiveBackRowsOutside(kept.Top, kept.Bottom());
+}
+
+// Where the overlay lay, the buffer's pixels differ from the one attached before.
+void WaylandPresenter::ShowWhole(std::span<const Rect> changed) {
+    CatchUp(*lent_, changed, Bounds());
     if (scale_ != shownScale_) {
         wl_surface_set_buffer_scale(surface_, scale_);
         shownScale_ = scale_;
     }
     wl_surface_attach(surface_, lent_->Handle, 0, 0);
-    for (const Rect& area : areas) Damage(area);
+    for (const Rect& area : changed) Damage(area);
+    if (overlay_ && !overlay_->Area().Empty()) {
+        Damage(overlay_->Area());
+        overlay_->Hide();
+    }
     lent_->Busy = true;
-    newest_ = std::exchange(lent_, nullptr);
-    spareNewest_ = false;
+    shown_ = lent_;
+    wholeShownAt_ = std::chrono::steady_clock::now();
     wl_surface_commit(surface_);
-    wl_display_flush(display_);
+}
+
+// Copies into `buffer` what is stale in it within `within`, but for what was just drawn there,
+// from where the newest frame is; the rest stays stale.
+void WaylandPresenter::CatchUp(ShmBuffer& buffer, std::span<const Rect> drawn, const Rect& within) {
+    for (const Rect& stale : buffer.Stale.Take()) {
+        for (const Rect& outside : Minus(stale, within)) buffer.Stale.Add(outside);
+        for (const Rect& part : Minus(Intersect(stale, within), drawn))
+            CopyNewest(buffer.Pixels, part);
+    }
+}
+
+// The newest frame is in the spare bitmap after a present without a buffer; else in the overlay
+// where it lies and in the buffer attached last elsewhere. Before anything is shown it is black,
+// as a new buffer is.
+void WaylandPresenter::CopyNewest(Pixel* into, const Rect& part) const {
+    if (spareNewest_) {
+        CopyArea(spare_.Row(0), into, width_, part);
+        return;
+    }
+    const Rect overlaid = overlay_ ? Intersect(part, overlay_->Area()) : Rect{};
+    if (!overlaid.Empty()) overlay_->CopyOut(into, width_, overlaid);
+    if (!shown_ || shown_->Pixels == into) return;
+    for (const Rect& rest : Minus(part, overlaid)) CopyArea(shown_->Pixels, into, width_, rest);
 }
 
 // In the buffer's pixels where the compositor takes them (version 4 on), else in the surface's

@@ -60,6 +60,7 @@ void WaylandWindow::FullScreen(wl_output* output, double scale, const Rect& size
     height_ = size.Height;
     scale_ = scale;
     presenter_->SetScale(Fractional() ? 1 : static_cast<int>(scale));
+    presenter_->AllowOverlay(!Fractional());
     if (viewport_ && !Fractional()) wp_viewport_set_destination(viewport_, -1, -1);
     xdg_toplevel_set_fullscreen(toplevel_, output);
     wl_surface_commit(surface_);

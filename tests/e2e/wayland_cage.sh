@@ -44,13 +44,39 @@ e2e_expect "the console's stderr" "" "$(cat "$E2E_WORK/wayland-stderr")"
 page_shown() {
   e2e_screenshot "$shot" && (($(e2e_differing_pixels "$shot" "$E2E_REFERENCE") > 10000))
 }
+# The page, taken twice the same in a row (but for the clock): no longer being drawn.
+same_page_settled() {
+  cp "$shot" "$E2E_WORK/before.png"
+  local frame_reference=$E2E_REFERENCE status=0
+  E2E_REFERENCE="$E2E_WORK/before.png"
+  e2e_same_but_clock "$shot" || status=1
+  E2E_REFERENCE=$frame_reference
+  return "$status"
+}
 e2e_click 115 133
 e2e_wait_until page_shown || e2e_fail "a click on Power Grid showed no page"
 echo "ok: a click on Power Grid shows its page"
+e2e_wait_until same_page_settled || e2e_fail "the page did not settle"
+cp "$shot" "$E2E_WORK/page.png"
 e2e_click 300 735
 e2e_wait_until same_but_clock ||
   e2e_fail "back did not show the frame as before: $(e2e_differing_pixels "$shot" "$E2E_REFERENCE") pixels differ"
 echo "ok: back shows the frame as before"
+
+# While only the clock ticks, its ticks are shown above the window's buffer, which cage keeps,
+# and after 5 s the buffer that the frame is composed in gives its pages back: the page and the
+# frame come back whole.
+sleep 7
+e2e_click 115 133
+frame_reference=$E2E_REFERENCE
+E2E_REFERENCE="$E2E_WORK/page.png"
+e2e_wait_until same_but_clock ||
+  e2e_fail "after a while of the clock alone the page looks different: $(e2e_differing_pixels "$shot" "$E2E_REFERENCE") pixels differ"
+E2E_REFERENCE=$frame_reference
+e2e_click 300 735
+e2e_wait_until same_but_clock ||
+  e2e_fail "after a while of the clock alone back did not show the frame as before: $(e2e_differing_pixels "$shot" "$E2E_REFERENCE") pixels differ"
+echo "ok: after a while of the clock alone the page and the frame come back whole"
 
 kill -TERM "$(cat "$pid_file")"
 has_status() { [[ -s $status_file ]]; }

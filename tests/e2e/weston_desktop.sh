@@ -2,7 +2,7 @@
 # Under weston's desktop shell, which keeps a panel along the top and places new windows itself,
 # the console still covers the output exactly: through XWayland, natively on Wayland and through
 # SDL's Wayland driver where SDL is asked for it, it looks as it does on a plain X server of the
-# same size, and prints nothing on stderr. weston runs nested in Xvfb, as the
+# same size, also once the clock has ticked, and prints nothing on stderr. weston runs nested in Xvfb, as the
 # unprivileged user nobody when the test runs as root; without weston the test is skipped
 # (exit code 77) with the reason.
 # Usage: weston_desktop.sh BUILD_DIR
@@ -43,6 +43,10 @@ run_inside() {
   e2e_wait_until same_but_clock ||
     e2e_fail "$what: $(e2e_differing_pixels "$shot" "$E2E_REFERENCE") pixels differ; $(cat "$E2E_WORK/inside.err")"
   echo "ok: $what: the console covers the output as on X11"
+  # The clock's next ticks, natively shown in a sub-surface above the window, land on the clock.
+  sleep 2
+  same_but_clock ||
+    e2e_fail "$what: after the clock ticked: $(e2e_differing_pixels "$shot" "$E2E_REFERENCE") pixels differ"
   kill -TERM "$pid"
   local status=0
   wait "$pid" || status=$?

@@ -1,11 +1,13 @@
 // The frame reaches the compositor whole in every buffer it is given, though each present copies
 // and composes only what changed: buffers taking turns are brought up to date before they are
-// lent again, and a compositor that keeps every buffer gets no half frame.
+// shown, and a compositor that keeps every buffer gets no half frame. A small change shown in a
+// sub-surface above the window's buffer makes the same frame on the screen.
 #include "platform/wayland/WaylandPresenter.h"
 
 #include <gtest/gtest.h>
 #include <wayland-client.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -28,12 +30,14 @@ const wl_registry_listener kRegistryListener{OnGlobal, OnGlobalRemove};
 // A surface on the keeper's compositor with a presenter for it.
 class Presenting {
 public:
-    explicit Presenting(FrameKeeper& keeper) : display_(keeper.Client()) {
+    // The buffers not held give their pages back at once, unless told otherwise.
+    explicit Presenting(FrameKeeper& keeper, std::chrono::steady_clock::duration giveBackAfter = {})
+        : display_(keeper.Client()) {
         registry_ = wl_display_get_registry(display_);
         wl_registry_add_listener(registry_, &kRegistryListener, &compositor_);
         wl_display_roundtrip(display_);
         surface_ = wl_compositor_create_surface(compositor_);
-        presenter_ = WaylandPresenter::For(display_, surface_);
+        presenter_ = WaylandPresenter::For(display_, surface_, giveBackAfter);
     }
     ~Presenting() {
         presenter_.reset();
@@ -105,6 +109,61 @@ TEST(WaylandPresenter, ACompositorKeepingEveryBufferGetsOnlyWholeFrames) {
     FrameKeeper keeper(FrameKeeper::Hold::Forever);
     EXPECT_LT(PresentChanges(keeper, 1).size(), std::size(kChanges))
         << "a buffer the compositor keeps was reused";
+}
+
+// A clock ticking in a corner, a cursor in another, a click that changes the page: on a frame of
+// 64 x 32, whose rows of 256 bytes fill a page of memory in 16. Whether the window gets a new
+// buffer for each: a change whose box with the others since the window's last buffer is at most
+// an eighth of the frame goes to the sub-surface.
+const struct {
+    Rect Area;
+    Pixel Colour;
+    bool NewWindowBuffer;
+} kScreenChanges[] = {
+    {{0, 0, 64, 32}, 0x203040, true},   // the first frame
+    {{50, 0, 10, 4}, 0xFFFFFF, false},  // the clock
+    {{50, 0, 10, 4}, 0xFF0000, false},  // its next tick, over the same
+    {{0, 28, 4, 4}, 0x00FF00, true},    // the cursor: the box of both spans the frame
+    {{50, 0, 10, 4}, 0x0000FF, false},
+    {{0, 8, 64, 16}, 0x808080, true},  // a click
+    {{50, 0, 10, 4}, 0xFFFF00, false},
+    {{52, 1, 4, 2}, 0x00FFFF, false},  // within the box already shown
+};
+
+// Makes the screen changes in turn, each once the compositor showed the one before and the
+// buffers it gave back are known, as a window's loop reads them; checks that every frame on the
+// screen, from the window's buffer and the sub-surface's together, is the frame as it was then.
+// How many of the changes brought the window a new buffer.
+std::size_t ShowScreenChanges(FrameKeeper& keeper) {
+    Presenting presenting(keeper);
+    Bitmap model(64, 32);
+    std::vector<Bitmap> expected;
+    for (const auto& change : kScreenChanges) {
+        Change(presenting.Presenter(), model, change.Area, change.Colour);
+        expected.push_back(model);
+        EXPECT_TRUE(keeper.WaitFrames(expected.size()));
+        wl_display_roundtrip(keeper.Client());
+    }
+    const std::vector<Bitmap> frames = keeper.Frames();
+    EXPECT_EQ(frames.size(), expected.size());
+    for (std::size_t index = 0; index < frames.size() && index < expected.size(); ++index)
+        EXPECT_TRUE(Same(frames[index], expected[index])) << "frame " << index;
+    return keeper.WindowBuffers();
+}
+
+// The rows that the buffer composed in gave back come back whole.
+TEST(WaylandPresenter, SmallChangesShownAboveTheWindowMakeTheSameScreen) {
+    FrameKeeper keeper(FrameKeeper::Hold::UntilNext);
+    std::size_t newBuffers = 0;
+    for (const auto& change : kScreenChanges) newBuffers += change.NewWindowBuffer;
+    EXPECT_EQ(ShowScreenChanges(keeper), newBuffers);
+}
+
+// A compositor that gives the window's buffer back while the sub-surface shows newer pixels
+// above it: that buffer is lent again, and the sub-surface's pixels are brought into it.
+TEST(WaylandPresenter, ABufferGivenBackUnderTheSubSurfaceCatchesUpFromIt) {
+    FrameKeeper keeper(FrameKeeper::Hold::UntilCopied);
+    ShowScreenChanges(keeper);
 }
 
 TEST(WaylandPresenter, ANewSizeStartsFromBlack) {
