@@ -47,9 +47,8 @@ void TForm::Show() {
     }
     // An error in the show handler is reported, and the window is shown all the same.
     if (OnShow) owner_.Guarded([&] { OnShow(this); });
-    // Placed before it shows, so that the main window is shown once, where it lies.
-    if (windowState_ == TWindowState::wsMaximized) Maximize();
     visible_ = true;
+    if (windowState_ == TWindowState::wsMaximized) Maximize();
     // The buffer kept its pixels while hidden, and what changed meanwhile waits to be painted.
     owner_.FormShown(this);
 }

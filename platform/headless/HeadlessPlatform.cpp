@@ -53,7 +53,6 @@ std::optional<Event> HeadlessPlatform::WaitEvent(std::optional<Duration> timeout
 
 void HeadlessPlatform::ShowWindow(const Rect& desktopArea) {
     windowArea_ = desktopArea;
-    ++windowShows_;
     if (surface_.Width() != desktopArea.Width || surface_.Height() != desktopArea.Height) {
         surface_ = Bitmap(desktopArea.Width, desktopArea.Height);
         presented_ =

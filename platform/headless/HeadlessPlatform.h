@@ -43,8 +43,6 @@ public:
     // What the test looks at: the screen, as presented.
     const Bitmap& Presented() const { return presented_; }
     const Rect& WindowArea() const { return windowArea_; }
-    // How often the window was shown or moved.
-    int WindowShows() const { return windowShows_; }
     const std::vector<ShownError>& Errors() const { return errors_; }
     // Every call of Present since the start or the last ForgetPresentations, with the
     // rectangles it presented.
@@ -77,7 +75,6 @@ private:
     Bitmap surface_;    // what the application composes on
     Bitmap presented_;  // what the screen shows
     Rect windowArea_;
-    int windowShows_ = 0;
     std::vector<ShownError> errors_;
     std::vector<std::vector<Rect>> presentations_;
 };

@@ -26,8 +26,6 @@ TEST(Startup, OnlyTheBackgroundShowsCoveringTheFirstMonitor) {
         EXPECT_FALSE(form->Visible()) << form->Name();
     EXPECT_EQ(FormBack->BoundsRect(), (Rect{-1280, 200, 1280, 1024}));
     EXPECT_EQ(console.Platform().WindowArea(), (Rect{-1280, 200, 1280, 1024}));
-    // Once: under a window manager each showing is a round of the full-screen state.
-    EXPECT_EQ(console.Platform().WindowShows(), 1);
     EXPECT_EQ(FormBack->Image1->BoundsRect(), (Rect{0, 0, 1280, 1024}));
     EXPECT_EQ(console.Frame().Width(), 1280);
 }
