@@ -69,6 +69,8 @@ public:
     // window surface; nothing elsewhere. Present() then shows its rectangles.
     virtual Bitmap* OwnFrame(int width, int height) = 0;
     virtual void PresentOwnFrame(std::span<const Rect> areas) = 0;
+    // A press was made: a large change of the own frame may follow at its release.
+    virtual void Pressed() = 0;
 
     // Whether the monitors may have changed since the last call: the display's news say so, or
     // a look is due where there are none. Also keeps the window above others where it must be

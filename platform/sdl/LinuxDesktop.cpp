@@ -132,6 +132,9 @@ public:
         return wayland_ ? &wayland_->Frame(width, height) : nullptr;
     }
     void PresentOwnFrame(std::span<const Rect> areas) override { wayland_->Present(areas); }
+    void Pressed() override {
+        if (wayland_) wayland_->ExpectLargeChange();
+    }
 
     // On X11 the server's news say when to look again; elsewhere SDL's own list, kept in the
     // process, is looked at once a second.

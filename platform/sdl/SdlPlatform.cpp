@@ -213,6 +213,7 @@ std::optional<Event> SdlPlatform::WaitEvent(std::optional<Duration> timeout) {
 // news is a reload, the rest the toolkit's own events.
 std::optional<Event> SdlPlatform::Take(const SDL_Event& event) {
     if (cursorHider_ && event.type == SDL_MOUSEMOTION) cursorHider_->Moved(Now());
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) desktop_->Pressed();
     if (watchingFolder_ && event.type == folderWatchEvent_) {
         desktop_->FolderNewsTaken();
         return Notice(Event::Type::Reload);

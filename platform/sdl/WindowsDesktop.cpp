@@ -63,6 +63,7 @@ public:
     // SDL's window surface is a bitmap of the window's own, drawn with GDI.
     Bitmap* OwnFrame(int, int) override { return nullptr; }
     void PresentOwnFrame(std::span<const Rect>) override {}
+    void Pressed() override {}
 
     // Windows tells of every change of the monitors (WM_DISPLAYCHANGE): nothing is looked at
     // without news.

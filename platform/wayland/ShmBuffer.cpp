@@ -59,6 +59,17 @@ void ShmBuffer::GiveBackRowsOutside(int keptTop, int keptBottom) {
     if (keptTo < Bytes) madvise(bytes + keptTo, Bytes - keptTo, MADV_REMOVE);
     Stale.Add({0, 0, Width, keptTop});
     Stale.Add({0, keptBottom, Width, Height - keptBottom});
+    PagesGivenBack = true;
+}
+
+// In one call where the kernel can (Linux 5.14 and later), else by writing each page's first
+// byte as it is; the pages kept are left as they are either way.
+void ShmBuffer::TakePagesBack() {
+    if (!PagesGivenBack) return;
+    PagesGivenBack = false;
+    if (madvise(Pixels, Bytes, MADV_POPULATE_WRITE) == 0) return;
+    auto* bytes = reinterpret_cast<volatile unsigned char*>(Pixels);
+    for (std::size_t at = 0; at < Bytes; at += PageSize()) bytes[at] = bytes[at];
 }
 
 }  // namespace ui

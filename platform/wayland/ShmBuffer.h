@@ -22,6 +22,8 @@ struct ShmBuffer {
     // Hands the pages of every row outside `kept` back to the system: they read black again and
     // are stale.
     void GiveBackRowsOutside(int keptTop, int keptBottom);
+    // Takes the pages given back again, so that drawing into them later waits for none.
+    void TakePagesBack();
     Rect Bounds() const { return {0, 0, Width, Height}; }
 
     wl_buffer* Handle = nullptr;
@@ -30,6 +32,7 @@ struct ShmBuffer {
     int Height = 0;
     std::size_t Bytes = 0;
     bool Busy = false;
+    bool PagesGivenBack = false;
     DirtyRegion Stale;
 };
 

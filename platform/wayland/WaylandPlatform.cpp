@@ -201,6 +201,7 @@ LocaleFormats WaylandPlatform::ReadLocaleFormats() { return ReadUserLocaleFormat
 
 void WaylandPlatform::Take(const Event& event) {
     if (cursorHider_ && event.Kind == Event::Type::PointerMove) cursorHider_->Moved(Now());
+    if (window_ && event.Kind == Event::Type::PointerDown) window_->Pressed();
     events_.push_back(event);
 }
 

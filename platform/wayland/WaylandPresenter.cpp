@@ -198,7 +198,7 @@ bool WaylandPresenter::ShowInOverlay(std::span<const Rect> changed, const Rect& 
     CatchUp(*lent_, changed, area);
     if (!overlay_->Show(frame_, area, scale_)) return false;
     wl_surface_commit(surface_);  // a sub-surface's state takes effect with its parent's
-    if (std::chrono::steady_clock::now() - wholeShownAt_ >= giveBackAfter_) GiveBackPages(area);
+    if (std::chrono::steady_clock::now() - pagesNeededAt_ >= giveBackAfter_) GiveBackPages(area);
     return true;
 }
 
@@ -208,6 +208,12 @@ void WaylandPresenter::GiveBackPages(const Rect& kept) {
     for (auto& buffer : buffers_)
         if (!buffer->Busy && buffer.get() != shown_)
             buffer->GiveBackRowsOutside(kept.Top, kept.Bottom());
+}
+
+// The clock's ticks until the release keep them.
+void WaylandPresenter::ExpectLargeChange() {
+    for (auto& buffer : buffers_) buffer->TakePagesBack();
+    pagesNeededAt_ = std::chrono::steady_clock::now();
 }
 
 // Where the overlay lay, the buffer's pixels differ from the one attached before.
@@ -225,7 +231,7 @@ void WaylandPresenter::ShowWhole(std::span<const Rect> changed) {
     }
     lent_->Busy = true;
     shown_ = lent_;
-    wholeShownAt_ = std::chrono::steady_clock::now();
+    pagesNeededAt_ = std::chrono::steady_clock::now();
     wl_surface_commit(surface_);
 }
 

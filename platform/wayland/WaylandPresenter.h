@@ -49,6 +49,9 @@ public:
     Bitmap& Frame(int width, int height);
     // Shows the given rectangles of the frame.
     void Present(std::span<const Rect> areas);
+    // A large change may come soon (a press was made, which a release may make a click): the
+    // pages that buffers gave back are taken again now, so that the change waits for none.
+    void ExpectLargeChange();
     // How many of the frame's pixels make one of the surface's logical pixels, from the next
     // present on: an output of scale 2 shows a frame of twice the window's logical size.
     void SetScale(int scale) { scale_ = scale; }
@@ -83,7 +86,8 @@ private:
     std::unique_ptr<WaylandOverlay> overlay_;  // where the compositor offers sub-surfaces
     bool overlayAllowed_ = true;
     std::chrono::steady_clock::duration giveBackAfter_;
-    std::chrono::steady_clock::time_point wholeShownAt_;
+    // When the buffers' pages were last needed: a whole frame shown, or a press.
+    std::chrono::steady_clock::time_point pagesNeededAt_;
     int width_ = 0;
     int height_ = 0;
     int scale_ = 1;

@@ -54,6 +54,8 @@ public:
     // The frame, as large as the window; Present() shows its rectangles.
     Bitmap& Frame();
     void Present(std::span<const Rect> areas);
+    // A press was made: a large change may follow at its release.
+    void Pressed() { presenter_->ExpectLargeChange(); }
 
     // What the shell's listeners hear.
     void ToplevelConfigure(int width, int height);
