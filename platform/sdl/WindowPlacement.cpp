@@ -4,6 +4,18 @@
 
 namespace ui {
 
+namespace {
+
+// Where SDL last placed the window, as it keeps it: asking costs no round trip.
+Rect Bounds(SDL_Window* window) {
+    Rect bounds;
+    SDL_GetWindowPosition(window, &bounds.Left, &bounds.Top);
+    SDL_GetWindowSize(window, &bounds.Width, &bounds.Height);
+    return bounds;
+}
+
+}  // namespace
+
 SDL_Window* OpenWindow(const Desktop& desktop, const std::string& title, const Rect& area,
                        bool wholeMonitor) {
     // A full-screen window that loses the focus, to the error box for instance, stays.
@@ -27,13 +39,20 @@ void MoveWindow(const Desktop& desktop, SDL_Window* window, const Rect& area, bo
         SDL_ShowWindow(window);
         return;
     }
+    // A plain window that lies where it is wanted is left there: each move and resize waits for
+    // the X server's answer.
+    const bool fullScreen = wholeMonitor && desktop.FullScreenWanted(window);
+    const bool isFullScreen = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+    if (!fullScreen && !isFullScreen && Bounds(window) == area) {
+        SDL_ShowWindow(window);
+        return;
+    }
     // A full-screen window keeps its monitor: it leaves the state to move, and takes it again on
     // the new monitor.
-    if (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) SDL_SetWindowFullscreen(window, 0);
+    if (isFullScreen) SDL_SetWindowFullscreen(window, 0);
     SDL_SetWindowPosition(window, area.Left, area.Top);
     SDL_SetWindowSize(window, area.Width, area.Height);
-    if (wholeMonitor && desktop.FullScreenWanted(window))
-        SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (fullScreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_ShowWindow(window);
 }
 
