@@ -63,6 +63,13 @@ bool Same(const Bitmap& a, const Bitmap& b) {
     return true;
 }
 
+// Each frame the compositor showed is the one modelled for it.
+void ExpectFramesAsModelled(const std::vector<Bitmap>& frames,
+                            const std::vector<Bitmap>& expected) {
+    for (std::size_t index = 0; index < frames.size() && index < expected.size(); ++index)
+        EXPECT_TRUE(Same(frames[index], expected[index])) << "frame " << index;
+}
+
 // Paints `area` in the lent frame and in the model of what the screen must show, and presents
 // only that area.
 void Change(WaylandPresenter& presenter, Bitmap& model, const Rect& area, Pixel colour) {
@@ -93,8 +100,7 @@ std::vector<Bitmap> PresentChanges(FrameKeeper& keeper, std::size_t framesAtLeas
     }
     EXPECT_TRUE(keeper.WaitFrames(framesAtLeast));
     const std::vector<Bitmap> frames = keeper.Frames();
-    for (std::size_t index = 0; index < frames.size() && index < expected.size(); ++index)
-        EXPECT_TRUE(Same(frames[index], expected[index])) << "frame " << index;
+    ExpectFramesAsModelled(frames, expected);
     return frames;
 }
 
@@ -146,8 +152,7 @@ std::size_t ShowScreenChanges(FrameKeeper& keeper) {
     }
     const std::vector<Bitmap> frames = keeper.Frames();
     EXPECT_EQ(frames.size(), expected.size());
-    for (std::size_t index = 0; index < frames.size() && index < expected.size(); ++index)
-        EXPECT_TRUE(Same(frames[index], expected[index])) << "frame " << index;
+    ExpectFramesAsModelled(frames, expected);
     return keeper.WindowBuffers();
 }
 
