@@ -239,9 +239,8 @@ private:
     // asked for the full-screen state now. Looked at once the watch listens, which then tells of
     // a manager that starts later still.
     void FollowLateManager() {
-        if (!wholeMonitor_ || placedByUs_) return;
-        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) return;
-        if (X11WindowManagerRuns(x11_->Display))
+        if (!wholeMonitor_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) return;
+        if (FullScreenWanted(window_))
             SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
 
