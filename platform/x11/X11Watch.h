@@ -2,8 +2,7 @@
 // What the X server tells of the changes the console must answer, as they happen: a change of
 // the screen or its monitors (RandR), a top-level window mapped, moved or restacked, which may
 // have put another program's window over the console, and a window manager that announces
-// itself. Nothing is asked at intervals, so an
-// idle console costs the server nothing.
+// itself. Nothing is asked at intervals, so an idle console costs the server nothing.
 //
 // The news come on a connection of its own: SDL reads every event of its own connection itself,
 // and this one's descriptor can be waited on beside SDL's.
