@@ -12,8 +12,6 @@ bool Touch(const Rect& a, const Rect& b) {
     return a.Left <= b.Right() && b.Left <= a.Right() && a.Top <= b.Bottom() && b.Top <= a.Bottom();
 }
 
-std::int64_t AreaOf(const Rect& r) { return std::int64_t{r.Width} * r.Height; }
-
 }  // namespace
 
 void DirtyRegion::Add(const Rect& area) {

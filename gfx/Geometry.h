@@ -2,6 +2,7 @@
 // Points and rectangles in pixels. A rectangle is its left/top corner and its size, as the
 // toolkit's bounds are; Right() and Bottom() are one past the last column and row.
 #include <algorithm>
+#include <cstdint>
 
 namespace ui {
 
@@ -33,6 +34,11 @@ struct Rect {
     Rect Offset(int dx, int dy) const { return {Left + dx, Top + dy, Width, Height}; }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+// How many pixels a rectangle holds, without overflow at any screen size.
+inline std::int64_t AreaOf(const Rect& r) {
+    return r.Empty() ? 0 : std::int64_t{r.Width} * r.Height;
+}
 
 inline Rect Intersect(const Rect& a, const Rect& b) {
     int left = std::max(a.Left, b.Left);

@@ -30,8 +30,6 @@ std::vector<ui::Rect> ClickRectangles() {
     return rects;
 }
 
-std::int64_t AreaOf(const ui::Rect& r) { return std::int64_t{r.Width} * r.Height; }
-
 void DirtyRegion_Ours(benchmark::State& state) {
     const std::vector<ui::Rect> rects = ClickRectangles();
     std::size_t count = 0;

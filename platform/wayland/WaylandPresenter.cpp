@@ -25,8 +25,6 @@ void OnGlobal(void* data, wl_registry* registry, uint32_t name, const char* inte
 void OnGlobalRemove(void*, wl_registry*, uint32_t) {}
 const wl_registry_listener kRegistryListener{OnGlobal, OnGlobalRemove};
 
-std::int64_t AreaOf(const Rect& r) { return std::int64_t{r.Width} * r.Height; }
-
 // What of `from` lies outside `hole`: up to four rectangles.
 std::vector<Rect> Minus(const Rect& from, const Rect& hole) {
     const Rect cut = Intersect(from, hole);

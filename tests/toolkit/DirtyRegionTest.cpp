@@ -16,8 +16,6 @@ using ui::Rect;
 
 constexpr std::size_t kMostAreas = 32;
 
-std::int64_t AreaOf(const Rect& r) { return r.Empty() ? 0 : std::int64_t{r.Width} * r.Height; }
-
 bool Touch(const Rect& a, const Rect& b) {
     return a.Left <= b.Right() && b.Left <= a.Right() && a.Top <= b.Bottom() && b.Top <= a.Bottom();
 }
