@@ -8,6 +8,7 @@
 #include "gfx/Bitmap.h"
 #include "gfx/DirtyRegion.h"
 #include "gfx/Geometry.h"
+#include "platform/posix/SharedPages.h"
 
 struct wl_buffer;
 struct wl_shm;
@@ -22,8 +23,6 @@ struct ShmBuffer {
     // Hands the pages of every row outside `kept` back to the system: they read black again and
     // are stale.
     void GiveBackRowsOutside(int keptTop, int keptBottom);
-    // Takes the pages given back again, so that drawing into them later waits for none.
-    void TakePagesBack();
     Rect Bounds() const { return {0, 0, Width, Height}; }
 
     wl_buffer* Handle = nullptr;
@@ -32,7 +31,7 @@ struct ShmBuffer {
     int Height = 0;
     std::size_t Bytes = 0;
     bool Busy = false;
-    bool PagesGivenBack = false;
+    SharedPages Pages;
     DirtyRegion Stale;
 };
 

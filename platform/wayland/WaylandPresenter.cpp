@@ -210,7 +210,7 @@ void WaylandPresenter::GiveBackPages(const Rect& kept) {
 
 // The clock's ticks until the release keep them.
 void WaylandPresenter::ExpectLargeChange() {
-    for (auto& buffer : buffers_) buffer->TakePagesBack();
+    for (auto& buffer : buffers_) buffer->Pages.TakeBack();
     pagesNeededAt_ = std::chrono::steady_clock::now();
 }
 

@@ -54,7 +54,7 @@ TEST(ShmBuffer, GivesBackTheRowsOutsideThoseKeptAndTakesThemAgain) {
         std::vector<Rect> stale = buffer->Stale.Take();
         EXPECT_EQ(stale, (std::vector<Rect>{{0, 0, width, 4}, {0, 7, width, 5}}));
 
-        buffer->TakePagesBack();
+        buffer->Pages.TakeBack();
         EXPECT_EQ(ResidentRows(*buffer), std::vector<bool>(height, true));
         for (int row = 4; row < 7; ++row)
             EXPECT_EQ(buffer->Pixels[row * width + width / 2], Pixel{0x203040}) << "row " << row;
