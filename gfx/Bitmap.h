@@ -72,6 +72,8 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     Rect Bounds() const { return {0, firstRow_, width_, height_}; }
+    // How many pixels apart the rows lie.
+    int Stride() const { return stride_; }
     // Whether `area` lies wholly inside the bitmap, as drawing that does not clip requires.
     bool Holds(const Rect& area) const { return area.Empty() || Intersect(area, Bounds()) == area; }
 

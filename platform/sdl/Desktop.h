@@ -69,8 +69,13 @@ public:
     // window surface; nothing elsewhere. Present() then shows its rectangles.
     virtual Bitmap* OwnFrame(int width, int height) = 0;
     virtual void PresentOwnFrame(std::span<const Rect> areas) = 0;
-    // A press was made: a large change of the own frame may follow at its release.
-    virtual void Pressed() = 0;
+    // SDL's window surface, where the frame is composed, presented `areas` at `now`.
+    virtual void SurfacePresented(Bitmap& surface, std::span<const Rect> areas, TimePoint now) = 0;
+    // Whether SDL's window surface holds the whole frame as last presented, to be shown again
+    // from it where a part was covered; else it must be composed anew.
+    virtual bool SurfaceHoldsFrame() const = 0;
+    // A press was made at `now`: a large change of the frame may follow at its release.
+    virtual void Pressed(TimePoint now) = 0;
 
     // Whether the monitors may have changed since the last call: the display's news say so, or
     // a look is due where there are none. Also keeps the window above others where it must be

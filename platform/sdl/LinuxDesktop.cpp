@@ -11,6 +11,7 @@
 #include "platform/posix/LoopServices.h"
 #include "platform/sdl/Desktop.h"
 #include "platform/sdl/NativeWindow.h"
+#include "platform/sdl/SurfacePages.h"
 #include "platform/wayland/IdleInhibitor.h"
 #include "platform/wayland/WaylandPresenter.h"
 #include "platform/wayland/WaylandSocket.h"
@@ -132,8 +133,13 @@ public:
         return wayland_ ? &wayland_->Frame(width, height) : nullptr;
     }
     void PresentOwnFrame(std::span<const Rect> areas) override { wayland_->Present(areas); }
-    void Pressed() override {
+    void SurfacePresented(Bitmap& surface, std::span<const Rect> areas, TimePoint now) override {
+        surfacePages_.Presented(surface, areas, now);
+    }
+    bool SurfaceHoldsFrame() const override { return surfacePages_.HoldsFrame(); }
+    void Pressed(TimePoint now) override {
         if (wayland_) wayland_->ExpectLargeChange();
+        surfacePages_.Pressed(now);
     }
 
     // On X11 the server's news say when to look again; elsewhere SDL's own list, kept in the
@@ -325,6 +331,7 @@ private:
     std::optional<TimePoint> stackingLook_;         // when to see whether the window is covered
     TimePoint lastRaise_;
     std::unique_ptr<WaylandPresenter> wayland_;  // on Wayland, in place of the window surface
+    SurfacePages surfacePages_;                  // elsewhere, the window surface's
 };
 
 }  // namespace

@@ -213,7 +213,7 @@ std::optional<Event> SdlPlatform::WaitEvent(std::optional<Duration> timeout) {
 // news is a reload, the rest the toolkit's own events.
 std::optional<Event> SdlPlatform::Take(const SDL_Event& event) {
     if (cursorHider_ && event.type == SDL_MOUSEMOTION) cursorHider_->Moved(Now());
-    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) desktop_->Pressed();
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) desktop_->Pressed(Now());
     if (watchingFolder_ && event.type == folderWatchEvent_) {
         desktop_->FolderNewsTaken();
         return Notice(Event::Type::Reload);
@@ -251,8 +251,11 @@ std::optional<Event> SdlPlatform::Translate(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_CLOSE: return Notice(Type::CloseRequest);
                 case SDL_WINDOWEVENT_EXPOSED:
                     // The X server keeps no copy of what was drawn, but the window surface does: a
-                    // part that was covered, by the error box for instance, is drawn again from it.
-                    if (!surfaceIsNew_ && !ownFrame_) SDL_UpdateWindowSurface(window_);
+                    // part that was covered, by the error box for instance, is drawn again from it,
+                    // unless its pages went back to the system meanwhile.
+                    if (surfaceIsNew_ || ownFrame_) return std::nullopt;
+                    if (!desktop_->SurfaceHoldsFrame()) return Notice(Type::SurfaceLost);
+                    SDL_UpdateWindowSurface(window_);
                     return std::nullopt;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     surfaceIsNew_ = true;
@@ -331,18 +334,21 @@ void SdlPlatform::Present(std::span<const Rect> areas) {
     SDL_Surface* surface = WindowSurface();
     const bool convert = !Lendable(surface);
     const Rect drawable{0, 0, surface->w, surface->h};
+    std::vector<Rect> parts;
     std::vector<SDL_Rect> shown;
     if (convert && SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
     for (const Rect& area : areas) {
         const Rect part = Intersect(area, drawable);
         if (part.Empty()) continue;
         if (convert) CopyArea(converted_, part, surface);
+        parts.push_back(part);
         shown.push_back(ToSdl(part));
     }
     if (convert && SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     surfaceIsNew_ = false;
-    if (!shown.empty())
-        SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+    if (shown.empty()) return;
+    SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size()));
+    if (!convert) desktop_->SurfacePresented(lent_, parts, Now());
 }
 
 void SdlPlatform::KeepAbove(bool above) {

@@ -63,7 +63,10 @@ public:
     // SDL's window surface is a bitmap of the window's own, drawn with GDI.
     Bitmap* OwnFrame(int, int) override { return nullptr; }
     void PresentOwnFrame(std::span<const Rect>) override {}
-    void Pressed() override {}
+    // Its pixels stay where they are.
+    void SurfacePresented(Bitmap&, std::span<const Rect>, TimePoint) override {}
+    bool SurfaceHoldsFrame() const override { return true; }
+    void Pressed(TimePoint) override {}
 
     // Windows tells of every change of the monitors (WM_DISPLAYCHANGE): nothing is looked at
     // without news.
