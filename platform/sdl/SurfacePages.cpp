@@ -20,9 +20,15 @@ void SurfacePages::Follow(Bitmap& surface, TimePoint now) {
     bounds_ = surface.Bounds();
     const std::size_t rowBytes = static_cast<std::size_t>(surface.Stride()) * sizeof(Pixel);
     pages_ = SharedPages(pixels_, rowBytes * surface.Height(), rowBytes);
+    holdsFrame_ = true;
+    Needed(now);
+}
+
+// The pages are all needed from `now` on: the wait starts anew.
+void SurfacePages::Needed(TimePoint now) {
     neededAt_ = now;
     changedSince_ = {};
-    holdsFrame_ = true;
+    keptAround_ = {};
 }
 
 void SurfacePages::Presented(Bitmap& surface, std::span<const Rect> areas, TimePoint now) {
@@ -32,13 +38,12 @@ void SurfacePages::Presented(Bitmap& surface, std::span<const Rect> areas, TimeP
         box = Union(box, area);
         if (area == bounds_) holdsFrame_ = true;
     }
-    if (AreaOf(box) * kSmallShareDivisor > AreaOf(bounds_)) {
-        neededAt_ = now;
-        changedSince_ = {};
-        return;
-    }
+    if (AreaOf(box) * kSmallShareDivisor > AreaOf(bounds_)) return Needed(now);
     changedSince_ = box;
-    if (now - neededAt_ < giveBackAfter_) return;
+    // Once given back around the same box, the pages stay given back: the system is not asked
+    // again at every tick.
+    if (now - neededAt_ < giveBackAfter_ || box == keptAround_) return;
+    keptAround_ = box;
     if (pages_.GiveBackRowsOutside(box.Top, box.Bottom())) holdsFrame_ = false;
 }
 
@@ -46,8 +51,7 @@ void SurfacePages::Presented(Bitmap& surface, std::span<const Rect> areas, TimeP
 // longer than taking the pages takes.
 void SurfacePages::Pressed(TimePoint now) {
     pages_.TakeBack();
-    neededAt_ = now;
-    changedSince_ = {};
+    Needed(now);
 }
 
 }  // namespace ui

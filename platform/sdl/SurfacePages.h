@@ -28,6 +28,7 @@ public:
 
 private:
     void Follow(Bitmap& surface, TimePoint now);
+    void Needed(TimePoint now);
 
     Duration giveBackAfter_;
     Pixel* pixels_ = nullptr;  // the surface followed
@@ -35,6 +36,7 @@ private:
     SharedPages pages_;
     TimePoint neededAt_;  // the last large change or press
     Rect changedSince_;   // the box of what changed since then
+    Rect keptAround_;     // the box whose rows were kept when the others' pages went back
     bool holdsFrame_ = true;
 };
 
