@@ -5,10 +5,15 @@
 # The box is what the click must change: every pixel that differs between two pages of the sample
 # configuration lies in it. click_probe clicks through XTest, reads the box with MIT-SHM and times
 # each click to the moment the box shows what it shows once the program has settled. The console
-# and the minimal program take turns, a few clicks at a time, so that both meet the same load.
+# and the minimal program take turns, a few clicks at a time, so that both meet the same load;
+# then each gets a few clicks that follow a pause of some seconds, by which the console's frame has
+# given its pages back.
 # Before timing, the probe must fail on a click that changes nothing, so that a broken program
 # cannot pass for a fast one.
-# Prints the median of each and their ratio; exits non-zero when the ratio is over its budget.
+# Prints the median of each and their ratio; exits non-zero when the ratio of the clicks in turn is
+# over its budget. The clicks after a pause have none: the probe's press and release come at once,
+# so they pay for the pages that the console takes back at a press, which a person's click, held
+# down for tens of milliseconds, does not.
 # Usage: bench/process/click_to_pixels.sh [BUILD_DIR]   (default: build)
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # shellcheck source=bench/process/lib.sh
@@ -23,6 +28,8 @@ done
 
 readonly SIZES=(1920x1080 3840x2160)
 readonly ROUNDS=3 CLICKS_PER_ROUND=5
+# Clicks that each follow a pause, by which the console's frame has given its pages back.
+readonly IDLE_CLICKS=5 IDLE_SECONDS=6
 readonly TIMEOUT_MS=20000
 readonly BUDGET_RATIO=1.2
 # The sample configuration's first two menu entries, "Power Grid" and "Life Support", below the
@@ -93,6 +100,33 @@ probe() {
     e2e_fail "$(<"$E2E_WORK/probe.log")"
 }
 
+# probe_after_idle FILE: clicks the entries in turn, the second one shown, each after a pause,
+# and adds the times to FILE.
+probe_after_idle() {
+  local click
+  for ((click = 1; click <= IDLE_CLICKS; click++)); do
+    sleep "$IDLE_SECONDS"
+    "$tools/click_probe" "$box" 1 "$TIMEOUT_MS" "${ENTRIES[(click + 1) % 2]}" >>"$1" \
+      2>"$E2E_WORK/probe.log" || e2e_fail "$(<"$E2E_WORK/probe.log")"
+  done
+}
+
+# report WHAT CONSOLE_FILE ANCHOR_FILE [BUDGET]: the medians and their ratio; notes a ratio over
+# the budget, where there is one.
+report() {
+  local console_ms anchor_ms ratio verdict=
+  console_ms=$(median <"$2")
+  anchor_ms=$(median <"$3")
+  ratio=$(awk -v c="$console_ms" -v a="$anchor_ms" 'BEGIN { printf "%.2f\n", c / a }')
+  if [[ -n ${4:-} ]]; then
+    verdict="(budget $4) $(awk -v r="$ratio" -v b="$4" 'BEGIN { print (r <= b ? "ok" : "OVER") }')"
+  fi
+  printf '%s, box %s, %s: console %s ms (%s), minimal SDL2 program %s ms (%s), ratio %s %s\n' \
+    "$size" "$box" "$1" "$console_ms" "$(sort -n "$2" | sed -n '1p;$p' | paste -sd-)" \
+    "$anchor_ms" "$(sort -n "$3" | sed -n '1p;$p' | paste -sd-)" "$ratio" "$verdict"
+  [[ $verdict != *OVER ]] || over=1
+}
+
 for size in "${SIZES[@]}"; do
   width=${size%x*} height=${size#*x}
   rm -f "$E2E_WORK/display"  # the last server's
@@ -121,20 +155,23 @@ for size in "${SIZES[@]}"; do
     probe "$CLICKS_PER_ROUND" "$E2E_WORK/anchor.ms"
     stop_program "the minimal SDL2 program"
   done
+  : >"$E2E_WORK/console-idle.ms"
+  : >"$E2E_WORK/anchor-idle.ms"
+  start_console
+  changed_box >/dev/null
+  probe_after_idle "$E2E_WORK/console-idle.ms"
+  stop_program "the console"
+  start_minimal "$box"
+  probe_after_idle "$E2E_WORK/anchor-idle.ms"
+  stop_program "the minimal SDL2 program"
   kill -TERM "$XVFB_PID"
   wait "$XVFB_PID" || true
   XVFB_PID=""
 
-  console_ms=$(median <"$E2E_WORK/console.ms")
-  anchor_ms=$(median <"$E2E_WORK/anchor.ms")
-  ratio=$(awk -v c="$console_ms" -v a="$anchor_ms" 'BEGIN { printf "%.2f\n", c / a }')
-  verdict=$(awk -v r="$ratio" -v b="$BUDGET_RATIO" 'BEGIN { print (r <= b ? "ok" : "OVER") }')
-  printf '%s, box %s, median of %d clicks: console %s ms (%s), minimal SDL2 program %s ms (%s), ratio %s (budget %s) %s\n' \
-    "$size" "$box" $((ROUNDS * CLICKS_PER_ROUND)) "$console_ms" \
-    "$(sort -n "$E2E_WORK/console.ms" | sed -n '1p;$p' | paste -sd-)" "$anchor_ms" \
-    "$(sort -n "$E2E_WORK/anchor.ms" | sed -n '1p;$p' | paste -sd-)" "$ratio" "$BUDGET_RATIO" \
-    "$verdict"
-  [[ $verdict == ok ]] || over=1
+  report "median of $((ROUNDS * CLICKS_PER_ROUND)) clicks" "$E2E_WORK/console.ms" \
+    "$E2E_WORK/anchor.ms" "$BUDGET_RATIO"
+  report "median of $IDLE_CLICKS clicks, each after $IDLE_SECONDS s without one" \
+    "$E2E_WORK/console-idle.ms" "$E2E_WORK/anchor-idle.ms"
 done
 # How busy the machine was, for reading the spread of the figures.
 echo "load average (1, 5, 15 minutes): $(cut -d' ' -f1-3 /proc/loadavg)"
