@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 
 namespace ui {
@@ -43,14 +44,17 @@ bool SharedPages::GiveBackRowsOutside(int keptTop, int keptBottom) {
 }
 
 // In one call where the kernel can (Linux 5.14 and later), else by writing each page's first
-// byte as it is; the pages kept are left as they are either way.
+// byte as it is; the pages kept are left as they are either way. Memory that is no longer mapped
+// (a window surface that was replaced) is left alone.
 void SharedPages::TakeBack() {
     if (!givenBack_) return;
     givenBack_ = false;
     unsigned char* const first = PageAbove(start_);
     unsigned char* const last = PageBelow(start_ + bytes_);
     if (first >= last) return;
-    if (madvise(first, static_cast<std::size_t>(last - first), MADV_POPULATE_WRITE) == 0) return;
+    if (madvise(first, static_cast<std::size_t>(last - first), MADV_POPULATE_WRITE) == 0 ||
+        errno != EINVAL)
+        return;
     for (volatile unsigned char* page = first; page < last; page += PageSize()) *page = *page;
 }
 
