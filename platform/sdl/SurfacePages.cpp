@@ -48,7 +48,8 @@ void SurfacePages::Presented(Bitmap& surface, std::span<const Rect> areas, TimeP
 }
 
 // The click acts at the release: a finger or a button stays down for tens of milliseconds, much
-// longer than taking the pages takes.
+// longer than taking the pages takes. Taking all of them at once is also cheaper than the faults
+// of the pages the click writes: a box of many rows touches the pages of every one of them.
 void SurfacePages::Pressed(TimePoint now) {
     pages_.TakeBack();
     Needed(now);
