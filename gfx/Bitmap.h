@@ -95,6 +95,14 @@ public:
         return pixels_ + static_cast<std::ptrdiff_t>(y - firstRow_) * stride_;
     }
 
+    // Copies `area` of `source` here, its corner at `to`; both bitmaps hold their part.
+    void CopyFrom(const Bitmap& source, const Rect& area, Point to) {
+        for (int y = 0; y < area.Height; ++y) {
+            const Pixel* from = source.Row(area.Top + y) + area.Left;
+            std::copy(from, from + area.Width, Row(to.Y + y) + to.X);
+        }
+    }
+
     // Fills the part of `area` that lies inside the bitmap.
     void Fill(const Rect& area, Pixel pixel) {
         Rect r = Intersect(area, Bounds());

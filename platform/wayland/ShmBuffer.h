@@ -24,6 +24,8 @@ struct ShmBuffer {
     // are stale.
     void GiveBackRowsOutside(int keptTop, int keptBottom);
     Rect Bounds() const { return {0, 0, Width, Height}; }
+    // The buffer's pixels as a bitmap that lives no longer than the buffer.
+    Bitmap View() const { return Bitmap::Over(Pixels, Width, Height, Width); }
 
     wl_buffer* Handle = nullptr;
     Pixel* Pixels = nullptr;

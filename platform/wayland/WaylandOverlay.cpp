@@ -2,7 +2,6 @@
 
 #include <wayland-client.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -50,10 +49,7 @@ ShmBuffer* WaylandOverlay::FreeBuffer(int width, int height) {
 bool WaylandOverlay::Show(const Bitmap& frame, const Rect& area, int scale) {
     ShmBuffer* buffer = FreeBuffer(area.Width, area.Height);
     if (!buffer) return false;
-    for (int y = 0; y < area.Height; ++y) {
-        const Pixel* row = frame.Row(area.Top + y) + area.Left;
-        std::copy(row, row + area.Width, buffer->Pixels + static_cast<std::size_t>(y) * area.Width);
-    }
+    buffer->View().CopyFrom(frame, area, {0, 0});
     if (scale != scale_) {
         wl_surface_set_buffer_scale(surface_, scale);
         scale_ = scale;
@@ -76,12 +72,8 @@ void WaylandOverlay::Hide() {
     area_ = {};
 }
 
-void WaylandOverlay::CopyOut(Pixel* into, int stride, const Rect& part) const {
-    for (int y = part.Top; y < part.Bottom(); ++y) {
-        const Pixel* row = shown_->Pixels + static_cast<std::size_t>(y - area_.Top) * area_.Width +
-                           (part.Left - area_.Left);
-        std::copy(row, row + part.Width, into + static_cast<std::size_t>(y) * stride + part.Left);
-    }
+void WaylandOverlay::CopyOut(Bitmap& into, const Rect& part) const {
+    into.CopyFrom(shown_->View(), part.Offset(-area_.Left, -area_.Top), {part.Left, part.Top});
 }
 
 }  // namespace ui

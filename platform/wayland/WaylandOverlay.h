@@ -35,8 +35,8 @@ public:
     void Hide();
     // Where it shows the frame; empty while hidden.
     const Rect& Area() const { return area_; }
-    // Copies `part`, which lies in Area(), into `into`, a frame of `stride` pixels a row.
-    void CopyOut(Pixel* into, int stride, const Rect& part) const;
+    // Copies `part`, which lies in Area(), into the same place of `into`, a whole frame.
+    void CopyOut(Bitmap& into, const Rect& part) const;
 
 private:
     ShmBuffer* FreeBuffer(int width, int height);

@@ -50,14 +50,6 @@ std::vector<Rect> Minus(const Rect& from, std::span<const Rect> holes) {
     return rest;
 }
 
-// Copies `part` between two frames of `stride` pixels a row.
-void CopyArea(const Pixel* from, Pixel* into, int stride, const Rect& part) {
-    for (int y = part.Top; y < part.Bottom(); ++y) {
-        const std::size_t row = static_cast<std::size_t>(y) * stride;
-        std::copy(from + row + part.Left, from + row + part.Right(), into + row + part.Left);
-    }
-}
-
 // `area` grown to whole logical pixels of `scale` frame pixels, within `bounds`.
 Rect Aligned(const Rect& area, int scale, const Rect& bounds) {
     const int left = area.Left / scale * scale, top = area.Top / scale * scale;
@@ -131,7 +123,7 @@ Bitmap& WaylandPresenter::Frame(int width, int height) {
     if (!lent_) {
         if (spare_.Width() != width_ || spare_.Height() != height_)
             spare_ = Bitmap(width_, height_);
-        if (!spareNewest_) CopyNewest(spare_.Row(0), Bounds());
+        if (!spareNewest_) CopyNewest(spare_, Bounds());
         return spare_;
     }
     frame_ = Bitmap::Over(lent_->Pixels, width_, height_, width_);
@@ -236,25 +228,27 @@ void WaylandPresenter::ShowWhole(std::span<const Rect> changed) {
 // Copies into `buffer` what is stale in it within `within`, but for what was just drawn there,
 // from where the newest frame is; the rest stays stale.
 void WaylandPresenter::CatchUp(ShmBuffer& buffer, std::span<const Rect> drawn, const Rect& within) {
+    Bitmap view = buffer.View();
     for (const Rect& stale : buffer.Stale.Take()) {
         for (const Rect& outside : Minus(stale, within)) buffer.Stale.Add(outside);
-        for (const Rect& part : Minus(Intersect(stale, within), drawn))
-            CopyNewest(buffer.Pixels, part);
+        for (const Rect& part : Minus(Intersect(stale, within), drawn)) CopyNewest(view, part);
     }
 }
 
 // The newest frame is in the spare bitmap after a present without a buffer; else in the overlay
 // where it lies and in the buffer attached last elsewhere. Before anything is shown it is black,
 // as a new buffer is.
-void WaylandPresenter::CopyNewest(Pixel* into, const Rect& part) const {
+void WaylandPresenter::CopyNewest(Bitmap& into, const Rect& part) const {
     if (spareNewest_) {
-        CopyArea(spare_.Row(0), into, width_, part);
+        into.CopyFrom(spare_, part, {part.Left, part.Top});
         return;
     }
     const Rect overlaid = overlay_ ? Intersect(part, overlay_->Area()) : Rect{};
-    if (!overlaid.Empty()) overlay_->CopyOut(into, width_, overlaid);
-    if (!shown_ || shown_->Pixels == into) return;
-    for (const Rect& rest : Minus(part, overlaid)) CopyArea(shown_->Pixels, into, width_, rest);
+    if (!overlaid.Empty()) overlay_->CopyOut(into, overlaid);
+    if (!shown_ || shown_->Pixels == into.Row(0)) return;
+    const Bitmap shown = shown_->View();
+    for (const Rect& rest : Minus(part, overlaid))
+        into.CopyFrom(shown, rest, {rest.Left, rest.Top});
 }
 
 // In the buffer's pixels where the compositor takes them (version 4 on), else in the surface's

@@ -72,7 +72,7 @@ private:
     bool ShowInOverlay(std::span<const Rect> changed, const Rect& area);
     void ShowWhole(std::span<const Rect> changed);
     void CatchUp(ShmBuffer& buffer, std::span<const Rect> drawn, const Rect& within);
-    void CopyNewest(Pixel* into, const Rect& part) const;
+    void CopyNewest(Bitmap& into, const Rect& part) const;
     void Damage(const Rect& area);
     Rect Bounds() const { return {0, 0, width_, height_}; }
 
