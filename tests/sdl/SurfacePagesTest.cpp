@@ -59,7 +59,7 @@ constexpr int kRows = 32;  // a small change is at most 4 of them
 class SurfacePagesTest : public ::testing::Test {
 protected:
     // Presents the given rows, one rectangle each, at `at` after the start.
-    void Present(std::vector<int> rows, Duration at) {
+    void Present(const std::vector<int>& rows, Duration at) {
         std::vector<Rect> areas;
         for (int row : rows) areas.push_back(memory.Row(row));
         pages.Presented(memory.Surface(), areas, start + at);
