@@ -3,6 +3,12 @@
 # use: wine.sh PROGRAM.exe [ARGUMENTS...]; wine.sh --init only makes the prefix. The cross build
 # names this script as its emulator, so build-time generators and the tests run through it.
 #
+# wine.sh --hold starts the prefix's Wine server for good, in place of any server running there;
+# wine.sh --release ends it with every program still running in the prefix. A run of many programs
+# holds the server: on its own, it ends as soon as its last program has (Debian starts it with
+# -p0), and a program that connects at the moment it ends dies at once ("wine client error:0:
+# recvmsg: Connection reset by peer"), before its first line runs.
+#
 # The prefix lives outside the checkout (it takes about 700 MB) and is shared by every build of
 # this user unless WINEPREFIX names another. It is made once, under a lock, since ctest starts
 # many tests at once:
@@ -52,8 +58,16 @@ make_prefix() {
   ) 9>"$WINEPREFIX.lock"
 }
 
-[[ -f "$WINEPREFIX/.opconsole-ready-2" ]] || make_prefix
-if [[ "${1:-}" == --init ]]; then
+if [[ "${1:-}" == --release ]]; then
+  /usr/lib/wine/wineserver --kill 2>/dev/null || true
   exit 0
 fi
-exec "${wine[@]}" "$@"
+[[ -f "$WINEPREFIX/.opconsole-ready-2" ]] || make_prefix
+case "${1:-}" in
+  --init) ;;
+  --hold)
+    /usr/lib/wine/wineserver --kill 2>/dev/null || true
+    /usr/lib/wine/wineserver --persistent
+    ;;
+  *) exec "${wine[@]}" "$@" ;;
+esac

@@ -37,7 +37,7 @@ export WINEPREFIX="${OPCONSOLE_E2E_WINEPREFIX:-$HOME/.cache/opconsole-windows/wi
 # Wine's server and its helpers for this prefix end with the test, however it ends.
 windows_cleanup() {
   local status=$?
-  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  "$wine" --release
   # The shared clean-up reads the exit status from $?; errexit must not act on it.
   set +e
   (exit "$status")
@@ -79,10 +79,10 @@ mkdir -p "$console"
 cp "$windows_build/opconsole.exe" "$windows_build"/*.dll "$console/"
 cp -r "$fixture" "$console/ini"
 
-"$wine" --init
-# A server left from before would keep the display it started with: Wine starts afresh on ours.
-/usr/lib/wine/wineserver -k 2>/dev/null || true
 e2e_start_xvfb "${width}x$height"
+# One Wine server serves the test's programs. It replaces any left from before, whose programs
+# would keep the display they started with: Wine starts afresh on ours.
+"$wine" --hold
 
 ! e2e_screen_covered "$shot" || e2e_fail "the screen counts as covered before the console starts"
 echo "ok: before the console starts, the screen is not covered"

@@ -21,7 +21,7 @@ done
 
 windows_cleanup() {
   local status=$?
-  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  "$wine" --release
   set +e
   (exit "$status")
   e2e_cleanup
@@ -33,7 +33,7 @@ cd "$E2E_WORK"
 cp "$windows_build"/opconsole-check.exe "$windows_build"/opconsole-preview.exe "$windows_build"/*.dll .
 cp -r "$here/../../ini" sample
 cp -r "$here/fixtures/ini" pumps
-"$wine" --init
+"$wine" --hold
 
 status=0
 "$wine" opconsole-check.exe --config-dir sample >check.out 2>&1 || status=$?
