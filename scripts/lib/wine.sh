@@ -67,7 +67,11 @@ case "${1:-}" in
   --init) ;;
   --hold)
     /usr/lib/wine/wineserver --kill 2>/dev/null || true
-    /usr/lib/wine/wineserver --persistent
+    /usr/lib/wine/wineserver --persistent </dev/null >/dev/null 2>&1
+    # Wine's own services start with the first program and keep its error output open while they
+    # run: a caller that waits for that output to close (ctest, for each test's) would wait for
+    # them. So they start here, with no output.
+    "${wine[@]}" wineboot </dev/null >/dev/null 2>&1
     ;;
   *) exec "${wine[@]}" "$@" ;;
 esac
