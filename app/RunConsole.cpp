@@ -1,8 +1,10 @@
 #include "app/RunConsole.h"
 
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,9 +16,11 @@
 #include "app/OpenScreen.h"
 #include "app/ServiceNotifier.h"
 #include "app/StartView.h"
+#include "assets/Pictures.h"
 #include "base/Loaded.h"
 #include "base/Report.h"
 #include "config/ConfigFolder.h"
+#include "pictures/GraphicAhead.h"
 #include "toolkit/Application.h"
 
 namespace app {
@@ -82,6 +86,8 @@ int RunConsole(const Options& options) {
             return 2;
         }
     }
+    // The picture of the first frame is decoded while the screen opens.
+    ui::GraphicAhead background(assets::Bytes(assets::Picture::SpaceScene));
     ui::Loaded<std::unique_ptr<ui::ScreenPlatform>> opened = OpenScreen();
     if (!opened) {
         Report(opened.Error);
@@ -105,6 +111,10 @@ int RunConsole(const Options& options) {
     try {
         ui::TApplication application(*platform);
         platform->SetTitle(application.Title());
+        application.LoadPicture = [&background](std::span<const std::uint8_t> bytes,
+                                                ui::Size drawn) {
+            return background.Load(bytes, drawn);
+        };
         CreateBackground(application);
         if (options.Monitor != 0) CoverMonitor(options.Monitor);
         // The first frame shows the picture alone. The bars, and the text libraries and fonts

@@ -1,0 +1,24 @@
+#include "pictures/GraphicAhead.h"
+
+#include "pictures/Jpeg.h"
+
+namespace ui {
+
+GraphicAhead::GraphicAhead(std::span<const std::uint8_t> bytes)
+    : bytes_(bytes),
+      decoding_(std::async(std::launch::async, [bytes] { return LoadGraphic(bytes); })) {}
+
+Loaded<std::shared_ptr<const TGraphic>> GraphicAhead::Load(std::span<const std::uint8_t> bytes,
+                                                           Size largestDrawn) {
+    const bool sameBytes = bytes.data() == bytes_.data() && bytes.size() == bytes_.size();
+    if (sameBytes && decoding_.valid()) {
+        Loaded<std::shared_ptr<const TGraphic>> ahead = decoding_.get();
+        const PackedPixels* pixels = ahead ? &(*ahead.Value)->Pixels() : nullptr;
+        if (pixels &&
+            Size{pixels->Width(), pixels->Height()} == JpegDecodedSize(bytes, largestDrawn))
+            return ahead;
+    }
+    return LoadGraphic(bytes, largestDrawn);
+}
+
+}  // namespace ui
