@@ -1,5 +1,9 @@
 #include "app/RunConsole.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -86,6 +90,12 @@ int RunConsole(const Options& options) {
             return 2;
         }
     }
+#ifdef __GLIBC__
+    // The picture's thread allocates from the one heap the console has: glibc would otherwise give
+    // it a heap of its own, 64 MB of address space kept for the rest of the run, with the pages it
+    // freed, where the console's own allocations could also go once its heap cannot grow.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     // The picture of the first frame is decoded while the screen opens.
     ui::GraphicAhead background(assets::Bytes(assets::Picture::SpaceScene));
     ui::Loaded<std::unique_ptr<ui::ScreenPlatform>> opened = OpenScreen();
