@@ -4,9 +4,11 @@
 
 namespace ui {
 
+// Where no thread can be made, the picture is decoded when it is first asked for.
 GraphicAhead::GraphicAhead(std::span<const std::uint8_t> bytes)
-    : bytes_(bytes),
-      decoding_(std::async(std::launch::async, [bytes] { return LoadGraphic(bytes); })) {}
+    : bytes_(bytes), decoding_(std::async(std::launch::async | std::launch::deferred, [bytes] {
+          return LoadGraphic(bytes);
+      })) {}
 
 Loaded<std::shared_ptr<const TGraphic>> GraphicAhead::Load(std::span<const std::uint8_t> bytes,
                                                            Size largestDrawn) {
