@@ -1,14 +1,8 @@
 #include "app/RunConsole.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <cmath>
-#include <cstdint>
 #include <exception>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,11 +14,9 @@
 #include "app/OpenScreen.h"
 #include "app/ServiceNotifier.h"
 #include "app/StartView.h"
-#include "assets/Pictures.h"
 #include "base/Loaded.h"
 #include "base/Report.h"
 #include "config/ConfigFolder.h"
-#include "pictures/GraphicAhead.h"
 #include "toolkit/Application.h"
 
 namespace app {
@@ -90,14 +82,6 @@ int RunConsole(const Options& options) {
             return 2;
         }
     }
-#ifdef __GLIBC__
-    // The picture's thread allocates from the one heap the console has: glibc would otherwise give
-    // it a heap of its own, 64 MB of address space kept for the rest of the run, with the pages it
-    // freed, where the console's own allocations could also go once its heap cannot grow.
-    mallopt(M_ARENA_MAX, 1);
-#endif
-    // The picture of the first frame is decoded while the screen opens.
-    ui::GraphicAhead background(assets::Bytes(assets::Picture::SpaceScene));
     ui::Loaded<std::unique_ptr<ui::ScreenPlatform>> opened = OpenScreen();
     if (!opened) {
         Report(opened.Error);
@@ -121,10 +105,6 @@ int RunConsole(const Options& options) {
     try {
         ui::TApplication application(*platform);
         platform->SetTitle(application.Title());
-        application.LoadPicture = [&background](std::span<const std::uint8_t> bytes,
-                                                ui::Size drawn) {
-            return background.Load(bytes, drawn);
-        };
         CreateBackground(application);
         if (options.Monitor != 0) CoverMonitor(options.Monitor);
         // The first frame shows the picture alone. The bars, and the text libraries and fonts

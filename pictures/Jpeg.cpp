@@ -77,10 +77,12 @@ void ChooseScale(jpeg_decompress_struct& info, Size atLeast) {
     }
 }
 
-// Reads the headers and sets the scale for `atLeast`; whether the picture is one to decode. The
-// caller has set the jump back for libjpeg's errors.
-bool ReadHeaders(Decoder& decoder, std::span<const std::uint8_t> bytes, Size atLeast) {
+// Runs libjpeg from the headers to the last row. All it fills lives outside this frame, so the
+// jump back on an error skips no destructor.
+bool Run(Decoder& decoder, std::span<const std::uint8_t> bytes, Size atLeast,
+         JpegPicture& picture) {
     jpeg_decompress_struct& info = decoder.info;
+    if (setjmp(decoder.errors.escape)) return false;
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
@@ -90,18 +92,8 @@ bool ReadHeaders(Decoder& decoder, std::span<const std::uint8_t> bytes, Size atL
     if (info.out_color_space != JCS_RGB && info.out_color_space != JCS_GRAYSCALE) {
         return decoder.Refuse("only colour and greyscale pictures are supported");
     }
-    ChooseScale(info, atLeast);
-    return true;
-}
-
-// Runs libjpeg from the headers to the last row. All it fills lives outside this frame, so the
-// jump back on an error skips no destructor.
-bool Run(Decoder& decoder, std::span<const std::uint8_t> bytes, Size atLeast,
-         JpegPicture& picture) {
-    jpeg_decompress_struct& info = decoder.info;
-    if (setjmp(decoder.errors.escape)) return false;
-    if (!ReadHeaders(decoder, bytes, atLeast)) return false;
     picture.FullSize = {static_cast<int>(info.image_width), static_cast<int>(info.image_height)};
+    ChooseScale(info, atLeast);
     info.out_color_space = JCS_EXT_BGR;
     jpeg_start_decompress(&info);
     picture.Pixels =
@@ -122,14 +114,6 @@ Loaded<JpegPicture> DecodeJpeg(std::span<const std::uint8_t> bytes, Size atLeast
     JpegPicture picture;
     if (!Run(decoder, bytes, atLeast, picture)) return {.Error = decoder.Error()};
     return {std::move(picture)};
-}
-
-Size JpegDecodedSize(std::span<const std::uint8_t> bytes, Size atLeast) {
-    Decoder decoder;
-    jpeg_decompress_struct& info = decoder.info;
-    if (setjmp(decoder.errors.escape)) return {};
-    if (!ReadHeaders(decoder, bytes, atLeast)) return {};
-    return {static_cast<int>(info.output_width), static_cast<int>(info.output_height)};
 }
 
 Loaded<Bitmap> DecodeJpeg(std::span<const std::uint8_t> bytes) {

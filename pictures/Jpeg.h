@@ -27,10 +27,6 @@ bool LooksLikeJpeg(std::span<const std::uint8_t> bytes);
 // so a damaged file fails at any scale.
 Loaded<JpegPicture> DecodeJpeg(std::span<const std::uint8_t> bytes, Size atLeast);
 
-// The size of the pixels that DecodeJpeg gives for `atLeast`, read from the headers alone; an empty
-// size for a picture that it refuses at its headers.
-Size JpegDecodedSize(std::span<const std::uint8_t> bytes, Size atLeast);
-
 // Decodes the whole picture at full size.
 Loaded<Bitmap> DecodeJpeg(std::span<const std::uint8_t> bytes);
 

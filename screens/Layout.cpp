@@ -114,7 +114,7 @@ void ElementBuilder::Fill(TImage*& member, TWinControl& parent, const ElementPro
     // cover a monitor; on a larger one the element decodes it again.
     const Size drawn = s.Stretch ? LargestMonitor(form_.Owner().GetPlatform()) : kFullSize;
     // A damaged picture is told of once and left out; the element shows what lies beneath.
-    member->SetPicture(ValueOrReport(form_.Owner().LoadPicture(assets::Bytes(e.Picture), drawn),
+    member->SetPicture(ValueOrReport(LoadGraphic(assets::Bytes(e.Picture), drawn),
                                      assets::FileName(e.Picture), {}));
 }
 

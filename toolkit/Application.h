@@ -5,13 +5,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "gfx/Geometry.h"
 #include "locale/LocaleFormats.h"
-#include "pictures/Picture.h"
 #include "toolkit/Compositor.h"
 #include "toolkit/Form.h"
 #include "toolkit/Platform.h"
@@ -62,10 +60,6 @@ public:
     std::function<void()> OnDisplayChange;
     // Runs when another program's requests wait to be answered.
     std::function<void()> OnRequest;
-    // Decodes the pictures of image elements for drawing at most a given size; a program that
-    // decoded one ahead hands it out here.
-    std::function<Loaded<std::shared_ptr<const TGraphic>>(std::span<const std::uint8_t>, Size)>
-        LoadPicture = LoadGraphic;
 
     // Runs `work`; an error escaping it is shown in the platform's error box and the program
     // goes on. Whether it ran without an error.

@@ -36,7 +36,6 @@ TEST(ScaledDecode, TakesTheSmallestScaleThatGivesEnoughPixels) {
         EXPECT_EQ(decoded.Value->Pixels.Width(), c.decoded.Width);
         EXPECT_EQ(decoded.Value->Pixels.Height(), c.decoded.Height);
         EXPECT_EQ(decoded.Value->FullSize, (Size{1024, 768}));
-        EXPECT_EQ(ui::JpegDecodedSize(Scene(), c.atLeast), c.decoded) << "from the headers alone";
     }
 }
 
